@@ -58,16 +58,26 @@ double quantile(std::vector<double> v, double q)
 }
 
 // Notes when a given top-level window has been painted.
+// Also notes when the first top-level window of a round was polished (the
+// first thing show() does), which splits an opening into the building of the
+// window and its showing.
 class PaintSpy : public QObject {
 public:
     QWidget* target = nullptr;
     bool painted = false;
+    bool polished = false;
+    Clock::time_point polishedAt;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && target && watched == target)
             painted = true;
+        if (event->type() == QEvent::Polish && !polished && watched->isWidgetType()
+            && qobject_cast<QMainWindow*>(watched) && static_cast<QWidget*>(watched)->isWindow()) {
+            polished = true;
+            polishedAt = Clock::now();
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -98,12 +108,18 @@ int benchOpen(int pairs, const QString& only)
 
     // Opened from the menu button: show() from the registry, then the event
     // loop until the window's first paint.
+    // The split of the last opening: building (up to the first polish),
+    // show() (polish, layout, the native window) and until painted.
+    double builtMs = 0, shownMs = 0;
     auto openTool = [&](const QString& id, QSize* size) {
         spy.painted = false;
+        spy.polished = false;
         const auto start = Clock::now();
         QWidget* w = context.registry.show(id);
         if (!w)
             return -1.0;
+        shownMs = msSince(start);
+        builtMs = spy.polished ? std::chrono::duration<double, std::milli>(spy.polishedAt - start).count() : shownMs;
         spy.target = w;
         if (!waitPainted(spy))
             return -1.0;
@@ -156,9 +172,11 @@ int benchOpen(int pairs, const QString& only)
         }
         for (int k = 0; k < 3; ++k)
             openTool(id, nullptr), openBare(size, false), openBare(size, true);
-        std::vector<double> tool, bare, menu, ratio, menuRatio;
+        std::vector<double> tool, bare, menu, ratio, menuRatio, built, shown;
         for (int k = 0; k < pairs; ++k) {
             const double a = openTool(id, nullptr);
+            built.push_back(builtMs);
+            shown.push_back(shownMs - builtMs);
             const double b = openBare(size, false);
             const double c = openBare(size, true);
             if (a < 0 || b < 0 || c < 0)
@@ -176,6 +194,8 @@ int benchOpen(int pairs, const QString& only)
                     id.toUtf8().constData(), size.width(), size.height(), quantile(tool, 0.5), quantile(bare, 0.5),
                     quantile(ratio, 0.5), quantile(ratio, 0.25), quantile(ratio, 0.75), quantile(menu, 0.5), r,
                     quantile(menuRatio, 0.25), quantile(menuRatio, 0.75));
+        std::printf("     %-7s           built %.2f ms, shown %.2f ms, painted %.2f ms\n", "", quantile(built, 0.5),
+                    quantile(shown, 0.5), quantile(tool, 0.5) - quantile(built, 0.5) - quantile(shown, 0.5));
         std::fflush(stdout);
     }
     std::printf("tool windows over 3 x a bare window with a menu: %d\n", worse);
