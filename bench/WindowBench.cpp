@@ -34,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,61 @@ int benchGrid(int lines, int repeats)
     return 0;
 }
 
+// The application of `window_bench paints`: adds up, by class, the time each
+// widget's own paint event takes (its children's are events of their own).
+class PaintTimingApp : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool timing = false;
+    std::map<std::string, double> paintMs;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!timing || event->type() != QEvent::Paint)
+            return QApplication::notify(receiver, event);
+        const auto start = Clock::now();
+        const bool done = QApplication::notify(receiver, event);
+        paintMs[receiver->metaObject()->className()] += msSince(start);
+        return done;
+    }
+};
+
+// Opens one tool window ROUNDS times and prints where its painting went, by
+// widget class, per opening.
+int benchPaints(const QString& id, int rounds)
+{
+    auto* app = static_cast<PaintTimingApp*>(qApp);
+    AppContext context;
+    RegisterAllTools(context);
+    MessageRecorder messages;
+    PaintSpy spy;
+    qApp->installEventFilter(&spy);
+    if (!context.registry.hasTool(id))
+        return 1;
+    for (int k = 0; k < rounds + 3; ++k) {
+        app->timing = k >= 3; // three warm-up openings
+        spy.painted = false;
+        QWidget* w = context.registry.show(id);
+        spy.target = w;
+        if (!w || !waitPainted(spy))
+            return 1;
+        spy.target = nullptr;
+        app->timing = false;
+        closeAndDelete(w);
+    }
+    std::vector<std::pair<double, std::string>> byTime;
+    double total = 0;
+    for (const auto& [name, ms] : app->paintMs) {
+        byTime.emplace_back(ms / rounds, name);
+        total += ms / rounds;
+    }
+    std::sort(byTime.rbegin(), byTime.rend());
+    std::printf("painting %s: %.3f ms an opening\n", id.toUtf8().constData(), total);
+    for (const auto& [ms, name] : byTime)
+        std::printf("  %-28s %.3f ms\n", name.c_str(), ms);
+    return 0;
+}
+
 } // namespace
 
 // The offscreen platform says for every window that it cannot raise it.
@@ -312,7 +368,7 @@ int main(int argc, char* argv[])
 {
     qInstallMessageHandler(quietHandler);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    PaintTimingApp app(argc, argv);
     ApplyHouseStyle();
     if (const char* dir = std::getenv("ZENTROVA_DATA_DIR"))
         SetProgramDirectory(dir);
@@ -320,9 +376,11 @@ int main(int argc, char* argv[])
     if (mode == "open")
         return benchOpen(argc > 2 ? std::max(1, std::atoi(argv[2])) : 30,
                          argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+    if (mode == "paints" && argc > 2)
+        return benchPaints(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::max(1, std::atoi(argv[3])) : 40);
     if (mode == "grid")
         return benchGrid(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20000,
                          argc > 3 ? std::max(1, std::atoi(argv[3])) : 20);
-    std::fprintf(stderr, "usage: window_bench open [PAIRS] | window_bench grid [LINES [REPEATS]]\n");
+    std::fprintf(stderr, "usage: window_bench open [PAIRS [ID]] | window_bench paints ID [ROUNDS] | window_bench grid [LINES [REPEATS]]\n");
     return 2;
 }
