@@ -1,5 +1,7 @@
 #include "shell/Grid.h"
 
+#include "shell/CellText.h"
+
 #include "shell/Twips.h"
 
 #include <QKeyEvent>
@@ -412,7 +414,7 @@ void Grid::paintEvent(QPaintEvent*)
         }
         for (const CellText& t : texts) {
             p.setPen(t.highlighted ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
-            p.drawText(t.rect, t.flags, t.text);
+            DrawCellText(p, t.rect, t.flags, t.text);
         }
         whiteLines.clear();
         greyLines.clear();

@@ -1,8 +1,11 @@
+#include "shell/CellText.h"
 #include "shell/Grid.h"
 #include "shell/Twips.h"
 #include "shell/WindowServices.h"
 
+#include <QImage>
 #include <QMainWindow>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -222,8 +225,9 @@ TEST(Grid, RowPositionsAndHitTestsHoldAtAnyScrollPositionOfLongTables)
                 }
             }
             // The fixed band is hit as the fixed rows, whatever lies under it.
-            if (t.fixedRows > 0)
+            if (t.fixedRows > 0) {
                 EXPECT_EQ(g.cellAt(QPoint(x, 0)).first, 0);
+            }
             // The top row in view starts right under the fixed band.
             int band = 0;
             for (int r = 0; r < t.fixedRows; ++r)
@@ -232,8 +236,9 @@ TEST(Grid, RowPositionsAndHitTestsHoldAtAnyScrollPositionOfLongTables)
             // Beyond the last row and left of the grid nothing is hit.
             if (scroll == vs->maximum()) {
                 const int below = walkedTop(g, t.rows - 1) + twipsToPx(g.rowHeight(t.rows - 1));
-                if (below < g.viewport()->height())
+                if (below < g.viewport()->height()) {
                     EXPECT_EQ(g.cellAt(QPoint(x, below)), std::make_pair(-1, -1));
+                }
             }
             EXPECT_EQ(g.cellAt(QPoint(-1, g.cellRect(first, 2).center().y())), std::make_pair(-1, -1));
         }
@@ -246,9 +251,11 @@ TEST(Grid, RowPositionsAndHitTestsHoldAtAnyScrollPositionOfLongTables)
         EXPECT_EQ(g.cellAt(QPoint(5, y)).second, 0);
         for (int c = 1; c < 6; ++c) {
             const QRect rc = g.cellRect(t.fixedRows + vs->value(), c);
-            for (const int px : {rc.left(), rc.right()})
-                if (px >= g.cellRect(0, 0).width() && px < g.viewport()->width())
+            for (const int px : {rc.left(), rc.right()}) {
+                if (px >= g.cellRect(0, 0).width() && px < g.viewport()->width()) {
                     EXPECT_EQ(g.cellAt(QPoint(px, y)).second, c) << "column " << c << " at x " << px;
+                }
+            }
         }
         // The last scroll position shows the last row whole, and moving to
         // it from the top scrolls no further than that.
@@ -266,4 +273,42 @@ TEST(Grid, RowPositionsAndHitTestsHoldAtAnyScrollPositionOfLongTables)
         EXPECT_EQ(g.row(), firstInView - 1);
         EXPECT_EQ(t.fixedRows + vs->value(), firstInView - 1);
     }
+}
+
+// A cell's text is drawn from a layout kept between paints; every pixel
+// must be the one QPainter::drawText gives, for one line and several, each
+// alignment, texts that fit and texts cut at the cell's edge (where
+// drawText lays out only the lines that reach the bottom), and drawn again
+// from what was kept.
+TEST(Grid, CellTextsAreDrawTextsPixels)
+{
+    const QString texts[] = {QStringLiteral("290"), QStringLiteral("1.25Cr-.5Mo"),
+                             QStringLiteral("Carbon\n(Norm)"), QStringLiteral("-20 to 100"),
+                             QStringLiteral("  lead"), QStringLiteral("trail  "),
+                             QStringLiteral("Class\n150\nmore"), QStringLiteral("wwwwwwwwwwwwwwwwwwwwwwwwwwww"),
+                             QStringLiteral("1/2\t&x"), QStringLiteral("A")};
+    const int flags[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter,
+                         Qt::AlignRight | Qt::AlignVCenter};
+    const QRect rects[] = {QRect(3, 1, 60, 14), QRect(10, 5, 83, 30), QRect(0, 0, 20, 10), QRect(5, 5, 61, 15),
+                           QRect(4, 2, 47, 29)};
+    for (int pass = 0; pass < 2; ++pass)
+        for (const QString& text : texts)
+            for (int f : flags)
+                for (const QRect& r : rects) {
+                    QImage expected(110, 45, QImage::Format_ARGB32_Premultiplied), drawn = expected;
+                    expected.fill(Qt::white);
+                    drawn.fill(Qt::white);
+                    {
+                        QPainter p(&expected);
+                        p.setPen(QColor(0, 0, 128));
+                        p.drawText(r, f, text);
+                    }
+                    {
+                        QPainter p(&drawn);
+                        p.setPen(QColor(0, 0, 128));
+                        DrawCellText(p, r, f, text);
+                    }
+                    EXPECT_EQ(drawn, expected) << text.toStdString() << ", flags " << f << ", " << r.width() << "x"
+                                               << r.height() << (pass ? ", drawn again" : "");
+                }
 }

@@ -1,0 +1,128 @@
+#include "shell/CellText.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace zentrova {
+
+namespace {
+
+// A text laid out once as drawText lays it out: line breaks at '\n', each
+// line on a whole pixel, the font's leading between lines.
+struct LaidOut {
+    QTextLayout layout;
+    std::vector<qreal> bottoms; // the height down to the end of each line
+};
+
+constexpr qsizetype kKeptTexts = 2048;
+
+// The font's key, worked out again only when the font changes (a grid
+// draws all its cells in one font, and the key is a long text to build).
+const QString& fontKey(const QFont& font)
+{
+    static QFont last;
+    static QString key = last.key();
+    if (!(font == last)) {
+        last = font;
+        key = font.key();
+    }
+    return key;
+}
+
+LaidOut& laidOut(const QFont& font, Qt::LayoutDirection direction, const QString& text)
+{
+    static QHash<QString, std::shared_ptr<LaidOut>> kept;
+    const QString key = fontKey(font) + QChar(0) + QChar(int(direction)) + text;
+    if (auto it = kept.find(key); it != kept.end())
+        return **it;
+    if (kept.size() >= kKeptTexts)
+        kept.clear(); // a table far larger than a window shows: start again
+    auto made = std::make_shared<LaidOut>();
+    QString shown = text;
+    for (QChar& c : shown) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+        else if (c == QLatin1Char('\n'))
+            c = QChar::LineSeparator;
+    }
+    made->layout.setText(shown);
+    made->layout.setFont(font);
+    made->layout.setCacheEnabled(true);
+    QTextOption option;
+    option.setTextDirection(direction);
+    option.setAlignment(Qt::AlignLeft);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    made->layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    made->layout.beginLayout();
+    for (;;) {
+        QTextLine line = made->layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(0x01000000);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        made->bottoms.push_back(height);
+    }
+    made->layout.endLayout();
+    LaidOut& result = *made;
+    kept.insert(key, std::move(made));
+    return result;
+}
+
+} // namespace
+
+void DrawCellText(QPainter& painter, const QRect& rect, int flags, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const LaidOut& l = laidOut(painter.font(), painter.layoutDirection(), text);
+    const QRectF r(rect);
+    // drawText lays out lines until one reaches the rectangle's bottom.
+    int lines = 0;
+    qreal height = 0, width = 0;
+    for (std::size_t i = 0; i < l.bottoms.size(); ++i) {
+        ++lines;
+        height = l.bottoms[i];
+        width = std::max(width, l.layout.lineAt(int(i)).naturalTextWidth());
+        if (height >= r.height())
+            break;
+    }
+    qreal yoff = 0;
+    if (flags & Qt::AlignBottom)
+        yoff = r.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (r.height() - height) / 2;
+    qreal xoff = 0;
+    if (flags & Qt::AlignRight)
+        xoff = r.width() - width;
+    else if (flags & Qt::AlignHCenter)
+        xoff = (r.width() - width) / 2;
+    const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height));
+    if (clip) {
+        painter.save();
+        painter.setClipRect(r, Qt::IntersectClip);
+    }
+    for (int i = 0; i < lines; ++i) {
+        const QTextLine line = l.layout.lineAt(i);
+        const qreal advance = line.horizontalAdvance();
+        xoff = 0;
+        if (flags & Qt::AlignRight)
+            xoff = r.width() - advance;
+        else if (flags & Qt::AlignHCenter)
+            xoff = (r.width() - advance) / 2;
+        line.draw(&painter, QPointF(r.x() + xoff, r.y() + yoff));
+    }
+    if (clip)
+        painter.restore();
+}
+
+} // namespace zentrova
