@@ -52,7 +52,8 @@ const PrintBackend* PrintBackendOrSay(QWidget* parent);
 // goes back to loading the module.
 void SetPrintBackend(const PrintBackend* backend);
 // Loads the module from `path` in place of the one beside the program
-// (tests; empty restores the usual place). Forgets a module already loaded.
+// (tests; empty restores the usual place). Forgets the printing functions
+// in use, so that the next print loads the module again.
 void SetPrintModuleFile(const QString& path);
 
 } // namespace zentrova

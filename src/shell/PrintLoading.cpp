@@ -24,7 +24,7 @@ QString loaderReason(const QString& path)
 {
     const char* e = dlerror();
     QString why = e ? QString::fromLocal8Bit(e) : QStringLiteral("unknown error");
-    const QString prefix = QFile::decodeName(QFile::encodeName(path)) + QStringLiteral(": ");
+    const QString prefix = path + QStringLiteral(": ");
     if (why.startsWith(prefix))
         why.remove(0, prefix.size());
     return why;
