@@ -34,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,10 +62,18 @@ double quantile(std::vector<double> v, double q)
 // Also notes when the first top-level window of a round was polished (the
 // first thing show() does), which splits an opening into the building of the
 // window and its showing.
+//
+// The moment a window counts as painted is the end of the event in which
+// its paint event came (the expose or update request whose handling paints
+// the whole window and hands it to the screen), noted by the application
+// below; work a window leaves for when the event loop is free again comes
+// after it and is timed apart, as "until idle".
 class PaintSpy : public QObject {
 public:
     QWidget* target = nullptr;
     bool painted = false;
+    bool done = false;
+    Clock::time_point paintedAt;
     bool polished = false;
     Clock::time_point polishedAt;
 
@@ -87,10 +96,43 @@ bool waitPainted(PaintSpy& spy)
 {
     QElapsedTimer t;
     t.start();
-    while (!spy.painted && t.elapsed() < 2000)
+    while (!spy.done && t.elapsed() < 2000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
-    return spy.painted;
+    return spy.done;
 }
+
+// The application of `window_bench paints`: adds up, by class, the time each
+// widget's own paint event takes (its children's are events of their own).
+// It also notes, for the window bench's spy, when the outermost event in
+// which the watched window was painted has been handled.
+class PaintTimingApp : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool timing = false;
+    std::map<std::string, double> paintMs;
+    PaintSpy* spy = nullptr;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        ++m_depth;
+        bool handled;
+        if (!timing || event->type() != QEvent::Paint) {
+            handled = QApplication::notify(receiver, event);
+        } else {
+            const auto start = Clock::now();
+            handled = QApplication::notify(receiver, event);
+            paintMs[receiver->metaObject()->className()] += msSince(start);
+        }
+        if (--m_depth == 0 && spy && spy->painted && !spy->done) {
+            spy->done = true;
+            spy->paintedAt = Clock::now();
+        }
+        return handled;
+    }
+
+private:
+    int m_depth = 0;
+};
 
 void closeAndDelete(QWidget* w)
 {
@@ -110,9 +152,10 @@ int benchOpen(int pairs, const QString& only)
     // loop until the window's first paint.
     // The split of the last opening: building (up to the first polish),
     // show() (polish, layout, the native window) and until painted.
-    double builtMs = 0, shownMs = 0;
+    double builtMs = 0, shownMs = 0, idleMs = 0;
+    static_cast<PaintTimingApp*>(qApp)->spy = &spy;
     auto openTool = [&](const QString& id, QSize* size) {
-        spy.painted = false;
+        spy.painted = spy.done = false;
         spy.polished = false;
         const auto start = Clock::now();
         QWidget* w = context.registry.show(id);
@@ -123,7 +166,9 @@ int benchOpen(int pairs, const QString& only)
         spy.target = w;
         if (!waitPainted(spy))
             return -1.0;
-        const double ms = msSince(start);
+        const double ms = std::chrono::duration<double, std::milli>(spy.paintedAt - start).count();
+        QApplication::processEvents(); // what the window left for the free event loop
+        idleMs = msSince(start);
         if (size)
             *size = w->size();
         spy.target = nullptr;
@@ -133,7 +178,7 @@ int benchOpen(int pairs, const QString& only)
     // A bare window: a plain widget, or a main window with one menu as
     // every tool window has (the menu bar is part of its first paint).
     auto openBare = [&](QSize size, bool withMenu) {
-        spy.painted = false;
+        spy.painted = spy.done = false;
         const auto start = Clock::now();
         QWidget* w = nullptr;
         if (withMenu) {
@@ -149,7 +194,7 @@ int benchOpen(int pairs, const QString& only)
         w->show();
         if (!waitPainted(spy))
             return -1.0;
-        const double ms = msSince(start);
+        const double ms = std::chrono::duration<double, std::milli>(spy.paintedAt - start).count();
         spy.target = nullptr;
         closeAndDelete(w);
         return ms;
@@ -172,11 +217,12 @@ int benchOpen(int pairs, const QString& only)
         }
         for (int k = 0; k < 3; ++k)
             openTool(id, nullptr), openBare(size, false), openBare(size, true);
-        std::vector<double> tool, bare, menu, ratio, menuRatio, built, shown;
+        std::vector<double> tool, bare, menu, ratio, menuRatio, built, shown, idle;
         for (int k = 0; k < pairs; ++k) {
             const double a = openTool(id, nullptr);
             built.push_back(builtMs);
             shown.push_back(shownMs - builtMs);
+            idle.push_back(idleMs);
             const double b = openBare(size, false);
             const double c = openBare(size, true);
             if (a < 0 || b < 0 || c < 0)
@@ -194,8 +240,9 @@ int benchOpen(int pairs, const QString& only)
                     id.toUtf8().constData(), size.width(), size.height(), quantile(tool, 0.5), quantile(bare, 0.5),
                     quantile(ratio, 0.5), quantile(ratio, 0.25), quantile(ratio, 0.75), quantile(menu, 0.5), r,
                     quantile(menuRatio, 0.25), quantile(menuRatio, 0.75));
-        std::printf("     %-7s           built %.2f ms, shown %.2f ms, painted %.2f ms\n", "", quantile(built, 0.5),
-                    quantile(shown, 0.5), quantile(tool, 0.5) - quantile(built, 0.5) - quantile(shown, 0.5));
+        std::printf("     %-7s           built %.2f ms, shown %.2f ms, painted %.2f ms; until idle %.2f ms\n", "",
+                    quantile(built, 0.5), quantile(shown, 0.5),
+                    quantile(tool, 0.5) - quantile(built, 0.5) - quantile(shown, 0.5), quantile(idle, 0.5));
         std::fflush(stdout);
     }
     std::printf("tool windows over 3 x a bare window with a menu: %d\n", worse);
@@ -298,6 +345,44 @@ int benchGrid(int lines, int repeats)
     return 0;
 }
 
+
+// Opens one tool window ROUNDS times and prints where its painting went, by
+// widget class, per opening.
+int benchPaints(const QString& id, int rounds)
+{
+    auto* app = static_cast<PaintTimingApp*>(qApp);
+    AppContext context;
+    RegisterAllTools(context);
+    MessageRecorder messages;
+    PaintSpy spy;
+    qApp->installEventFilter(&spy);
+    app->spy = &spy;
+    if (!context.registry.hasTool(id))
+        return 1;
+    for (int k = 0; k < rounds + 3; ++k) {
+        app->timing = k >= 3; // three warm-up openings
+        spy.painted = spy.done = false;
+        QWidget* w = context.registry.show(id);
+        spy.target = w;
+        if (!w || !waitPainted(spy))
+            return 1;
+        spy.target = nullptr;
+        app->timing = false;
+        closeAndDelete(w);
+    }
+    std::vector<std::pair<double, std::string>> byTime;
+    double total = 0;
+    for (const auto& [name, ms] : app->paintMs) {
+        byTime.emplace_back(ms / rounds, name);
+        total += ms / rounds;
+    }
+    std::sort(byTime.rbegin(), byTime.rend());
+    std::printf("painting %s: %.3f ms an opening\n", id.toUtf8().constData(), total);
+    for (const auto& [ms, name] : byTime)
+        std::printf("  %-28s %.3f ms\n", name.c_str(), ms);
+    return 0;
+}
+
 } // namespace
 
 // The offscreen platform says for every window that it cannot raise it.
@@ -312,7 +397,7 @@ int main(int argc, char* argv[])
 {
     qInstallMessageHandler(quietHandler);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    PaintTimingApp app(argc, argv);
     ApplyHouseStyle();
     if (const char* dir = std::getenv("ZENTROVA_DATA_DIR"))
         SetProgramDirectory(dir);
@@ -320,9 +405,11 @@ int main(int argc, char* argv[])
     if (mode == "open")
         return benchOpen(argc > 2 ? std::max(1, std::atoi(argv[2])) : 30,
                          argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+    if (mode == "paints" && argc > 2)
+        return benchPaints(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::max(1, std::atoi(argv[3])) : 40);
     if (mode == "grid")
         return benchGrid(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20000,
                          argc > 3 ? std::max(1, std::atoi(argv[3])) : 20);
-    std::fprintf(stderr, "usage: window_bench open [PAIRS] | window_bench grid [LINES [REPEATS]]\n");
+    std::fprintf(stderr, "usage: window_bench open [PAIRS [ID]] | window_bench paints ID [ROUNDS] | window_bench grid [LINES [REPEATS]]\n");
     return 2;
 }

@@ -30,17 +30,26 @@ DataFileReader::DataFileReader(const std::string& path, std::size_t maxBytes)
     case RegularFileRead::Status::Ok:
         break;
     }
-    m_file = std::make_unique<std::istringstream>(std::move(file.content));
-    m_in = m_file.get();
+    // A file read whole is read from memory, a character at a time without
+    // a stream's checks around each one.
+    m_text = std::move(file.content);
+    m_inText = true;
+    // A UTF-8 byte-order mark is not part of the first item.
+    if (m_text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        m_at = 3;
 }
 
 int DataFileReader::get()
 {
+    if (m_inText)
+        return m_at < m_text.size() ? static_cast<unsigned char>(m_text[m_at++]) : kEof;
     return m_in ? m_in->get() : kEof;
 }
 
 int DataFileReader::peek()
 {
+    if (m_inText)
+        return m_at < m_text.size() ? static_cast<unsigned char>(m_text[m_at]) : kEof;
     if (!m_in)
         return kEof;
     if (!m_started) {
@@ -73,7 +82,7 @@ void DataFileReader::skipLineEnd(int c)
 
 std::optional<std::string> DataFileReader::nextItem()
 {
-    if (!m_in)
+    if (!m_in && !m_inText)
         return std::nullopt;
     for (;;) {
         skipBlanks();
@@ -141,7 +150,7 @@ std::optional<double> DataFileReader::nextNumber()
 
 bool DataFileReader::atEnd()
 {
-    if (!m_in)
+    if (!m_in && !m_inText)
         return true;
     if (m_afterComma)
         return false;

@@ -55,7 +55,9 @@ private:
     void skipBlanks();
     void skipLineEnd(int c);
 
-    std::unique_ptr<std::istringstream> m_file;
+    std::string m_text; // a file read whole, when m_inText
+    std::size_t m_at = 0;
+    bool m_inText = false;
     std::string m_problem;
     std::istream* m_in = nullptr;
     Status m_status = Status::Ok;

@@ -365,6 +365,18 @@ void Grid::paintEvent(QPaintEvent*)
     const QRect vp = viewport()->rect();
     p.fillRect(vp, pal.color(QPalette::Base));
 
+    // Each band of cells (under its own clip) is drawn as fills, then the
+    // white and grey cell lines in one call each, then the texts: cells do
+    // not overlap, so this gives the pixels of drawing cell by cell, without
+    // a pen change and a line call for every edge.
+    std::vector<QLine> whiteLines, greyLines;
+    struct CellText {
+        QRect rect;
+        int flags;
+        QString text;
+        bool highlighted;
+    };
+    std::vector<CellText> texts;
     auto drawCell = [&](int r, int c) {
         const QRect rc = cellRect(r, c);
         if (rc.width() <= 0 || rc.height() <= 0 || !rc.intersects(vp))
@@ -373,22 +385,38 @@ void Grid::paintEvent(QPaintEvent*)
         const bool current = r == m_row && c == m_col && !fixed;
         if (fixed) {
             p.fillRect(rc, fixedBg);
-            p.setPen(Qt::white);
-            p.drawLine(rc.topLeft(), rc.topRight());
-            p.drawLine(rc.topLeft(), rc.bottomLeft());
+            whiteLines.emplace_back(rc.topLeft(), rc.topRight());
+            whiteLines.emplace_back(rc.topLeft(), rc.bottomLeft());
         } else if (current) {
             p.fillRect(rc, hasFocus() ? pal.color(QPalette::Highlight) : QColor(220, 220, 220));
         }
-        p.setPen(lineColor);
-        p.drawLine(rc.topRight(), rc.bottomRight());
-        p.drawLine(rc.bottomLeft(), rc.bottomRight());
+        greyLines.emplace_back(rc.topRight(), rc.bottomRight());
+        greyLines.emplace_back(rc.bottomLeft(), rc.bottomRight());
         const QString t = text(r, c);
         if (!t.isEmpty()) {
             QString shown = t;
             shown.replace(QChar(13), QChar('\n'));
-            p.setPen(current && hasFocus() ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
-            p.drawText(rc.adjusted(3, 1, -3, -1), int(toQt(fixed ? fixedAlignment(c) : colAlignment(c))), shown);
+            texts.push_back({rc.adjusted(3, 1, -3, -1), int(toQt(fixed ? fixedAlignment(c) : colAlignment(c))),
+                             std::move(shown), current && hasFocus()});
         }
+    };
+    // The lines and texts of the cells drawn since the last call.
+    auto finishBand = [&] {
+        if (!whiteLines.empty()) {
+            p.setPen(Qt::white);
+            p.drawLines(whiteLines.data(), int(whiteLines.size()));
+        }
+        if (!greyLines.empty()) {
+            p.setPen(lineColor);
+            p.drawLines(greyLines.data(), int(greyLines.size()));
+        }
+        for (const CellText& t : texts) {
+            p.setPen(t.highlighted ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+            p.drawText(t.rect, t.flags, t.text);
+        }
+        whiteLines.clear();
+        greyLines.clear();
+        texts.clear();
     };
 
     // Only what is in view is drawn: the rows from the top one in view
@@ -412,12 +440,14 @@ void Grid::paintEvent(QPaintEvent*)
     p.save();
     p.setClipRect(QRect(fw, fh, vp.width() - fw, vp.height() - fh));
     eachRowInView(eachColInView);
+    finishBand();
     p.restore();
 
     p.save();
     p.setClipRect(QRect(fw, 0, vp.width() - fw, fh));
     for (int r = 0; r < m_fixedRows; ++r)
         eachColInView(r);
+    finishBand();
     p.restore();
 
     p.save();
@@ -426,11 +456,13 @@ void Grid::paintEvent(QPaintEvent*)
         for (int c = 0; c < m_fixedCols; ++c)
             drawCell(r, c);
     });
+    finishBand();
     p.restore();
 
     for (int r = 0; r < m_fixedRows; ++r)
         for (int c = 0; c < m_fixedCols; ++c)
             drawCell(r, c);
+    finishBand();
 
     if (hasFocus() && m_row >= m_fixedRows && m_col >= m_fixedCols) {
         const QRect rc = cellRect(m_row, m_col).adjusted(0, 0, -1, -1);

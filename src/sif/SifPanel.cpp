@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -60,7 +59,10 @@ void makeSymbol(QWidget* parent, const SifFieldInfo& row)
     const QFontMetrics sm(f);
     // A subscript's leading blank (" m") stays in its text; the label starts
     // that much earlier so the letter still sits just after the symbol.
-    const QString lead = sub.left(sub.size() - QString(sub).remove(QRegularExpression(QStringLiteral("^ +"))).size());
+    qsizetype blanks = 0;
+    while (blanks < sub.size() && sub.at(blanks) == QLatin1Char(' '))
+        ++blanks;
+    const QString lead = sub.left(blanks);
     s->setGeometry(x - sm.horizontalAdvance(lead), cap->y() + cap->height() / 2 - 1, sm.horizontalAdvance(sub) + 3,
                    sm.height());
     s->setAccessibleName(sub.trimmed());

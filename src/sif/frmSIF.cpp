@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -45,10 +46,8 @@ frmSIF::frmSIF(AppContext& context, QWidget* parent)
     client()->installEventFilter(this);
 
     buildBar();
-    buildPanels();
-    // The sketch areas lie above the panels' edges.
-    for (Picture* p : m_areas)
-        p->raise();
+    // The component panels are all hidden when the window opens; they are
+    // built once it has been painted (or when a component opens first).
 
     addPrintMenu(QStringLiteral("P&rint"));
     addHelpMenu(60, QStringLiteral("&Transferring Data"), 20);
@@ -134,6 +133,8 @@ void frmSIF::buildBar()
 
 void frmSIF::buildPanels()
 {
+    if (!m_panels.empty())
+        return;
     QWidget* c = client();
     const SharedDefaults& pipe = m_context.defaults;
     m_panels = {
@@ -147,6 +148,20 @@ void frmSIF::buildPanels()
     }
     // The fillet weld's description hides the hover captions as the window does.
     lblFilletConc->installEventFilter(this);
+    // The sketch areas lie above the panels' edges.
+    for (Picture* p : m_areas)
+        p->raise();
+}
+
+bool frmSIF::event(QEvent* e)
+{
+    // The first paint shows the bar; the panels follow as soon as the
+    // event loop is free again, so that the window appears first.
+    if (e->type() == QEvent::Paint && m_panels.empty() && !m_panelsQueued) {
+        m_panelsQueued = true;
+        QTimer::singleShot(0, this, &frmSIF::buildPanels);
+    }
+    return ToolWindow::event(e);
 }
 
 SifPanel* frmSIF::panel(SifComponent c) const
@@ -174,6 +189,7 @@ void frmSIF::open(SifComponent c)
     // another component); a panel with options highlights its choice.
     drawSketches(0);
 
+    buildPanels();
     SifPanel* shown = panel(c);
     shown->show();
     shown->opened();

@@ -28,7 +28,9 @@ class Picture;
 // the symbols mean. The window coordinates (bar, hover captions, sizing,
 // sketches, printing); each panel does its own component's work. Every
 // control is reachable under its own name (w->txttn), through the panels'
-// control sets.
+// control sets, once the panels are built: the window opens with the bar
+// alone, and builds its panels right after its first paint (or when a
+// component is opened before that; buildPanels() builds them at once).
 class frmSIF final : public ToolWindow,
                      public SifElbowControls,
                      public SifTeeControls,
@@ -60,9 +62,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
+public:
+    // Builds the component panels now, when they are not built yet.
+    void buildPanels();
+
+protected:
+    bool event(QEvent* e) override;
+
 private:
     void buildBar();
-    void buildPanels();
     void component_Click(SifComponent c);
     // Every Cancel button (and Escape) closes the open component; the window keeps its place.
     void cmdEllCancel_Click();
@@ -88,6 +96,7 @@ private:
     std::vector<BarEntry> m_bar;
     std::array<Picture*, kSifAreaCount> m_areas{};
     std::vector<SifPanel*> m_panels;
+    bool m_panelsQueued = false;
 };
 
 } // namespace zentrova

@@ -17,6 +17,21 @@ std::vector<std::string> allItems(const std::string& text)
         items.push_back(*item);
     return items;
 }
+// The same text read by path: a file is read whole and then from memory.
+std::vector<std::string> allItemsFromFile(const std::string& text)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "zentrova_reader_items.csv";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << text;
+    }
+    DataFileReader reader(file.string());
+    std::vector<std::string> items;
+    while (auto item = reader.nextItem())
+        items.push_back(*item);
+    std::filesystem::remove(file);
+    return items;
+}
 using V = std::vector<std::string>;
 } // namespace
 
@@ -44,8 +59,10 @@ TEST(DataFileReader, ItemRules)
         {"only line ends", "\r\n\r\n", {}},
         {"a lone BOM-like byte stays", "\xEF" "a", {"\xEF" "a"}},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(allItems(c.text), c.items) << c.name;
+        EXPECT_EQ(allItemsFromFile(c.text), c.items) << c.name << ", read from a file";
+    }
 }
 
 TEST(DataFileReader, OverlongItemsAreCutAtTheLimit)

@@ -365,9 +365,12 @@ TEST(Desktop, AWindowChangedRightAfterOpeningKeepsItsLastPlace)
     QWidget* sif = p.open(QStringLiteral("sif"));
     ASSERT_NE(sif, nullptr);
     auto* elbow = sif->findChild<QAbstractButton*>(QStringLiteral("cmdElbow"));
-    auto* cancel = sif->findChild<QAbstractButton*>(QStringLiteral("cmdEllCancel"));
-    ASSERT_TRUE(elbow && cancel);
+    ASSERT_TRUE(elbow);
     elbow->click();
+    // The panels are built by the time a component opens (here before the
+    // window was first painted).
+    auto* cancel = sif->findChild<QAbstractButton*>(QStringLiteral("cmdEllCancel"));
+    ASSERT_TRUE(cancel);
     const QSize large = sif->size() * scale();
     cancel->click();
     ASSERT_LT(sif->height() * scale(), large.height());

@@ -3,40 +3,44 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-// A scroll bar as the house style draws it and as plain Fusion draws it,
-// into images of the same size and pixel ratio.
-QImage drawScrollBar(QStyle* style, const QStyleOptionSlider& opt, QSize size, qreal ratio, QPoint at)
+// What a style draws into an image of the given size and pixel ratio over a
+// coloured ground, on a painter moved by `at`.
+QImage drawn(QSize size, qreal ratio, QPoint at, const std::function<void(QPainter&)>& draw)
 {
     QImage image((size + QSize(at.x(), at.y()) * 2) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(QColor(250, 240, 230));
     QPainter p(&image);
     p.translate(at);
-    QScrollBar widget(opt.orientation);
-    widget.resize(size);
-    style->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, &widget);
+    draw(p);
     return image;
 }
 
+const QColor kGround(250, 240, 230);
+
 } // namespace
 
-// The house style draws long scroll bars in bands; every pixel must be the
-// one Fusion draws (those it puts just outside the bar included), for either
-// orientation, any length, slider place and state, on plain and
+// The house style keeps scroll bars once drawn, drawn in bands of fewer
+// rows. Every pixel must be the one Fusion draws (those it puts just outside
+// the bar included), when made and when drawn again from what was kept, for
+// either orientation, any length, slider place and state, on plain and
 // double-density screens, and on a painter moved aside.
-TEST(HouseStyle, ScrollBarsInBandsAreFusionsPixels)
+TEST(HouseStyle, ScrollBarsAreFusionsPixels)
 {
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     ASSERT_TRUE(fusion);
     QStyle* house = QApplication::style();
+    QPixmapCache::clear();
     struct Case {
         Qt::Orientation orientation;
         int length;
@@ -47,17 +51,18 @@ TEST(HouseStyle, ScrollBarsInBandsAreFusionsPixels)
         QPoint at;
     };
     const Case cases[] = {
-        {Qt::Vertical, 60, 0, {}, {}, 1, {}},       // one band only
-        {Qt::Vertical, 89, 50, {}, {}, 1, {}},      // just over a band
+        {Qt::Vertical, 60, 0, {}, {}, 1, {}},  // one band only
+        {Qt::Vertical, 89, 50, {}, {}, 1, {}}, // just over a band
         {Qt::Vertical, 250, 30, {}, {}, 1, {}},
         {Qt::Vertical, 250, 100, {}, {}, 1, {3, 7}}, // slider at the end, painter moved
         {Qt::Vertical, 613, 45, QStyle::State_MouseOver, QStyle::SC_ScrollBarSlider, 1, {}},
         {Qt::Vertical, 300, 10, QStyle::State_Sunken, QStyle::SC_ScrollBarAddLine, 1, {}},
         {Qt::Vertical, 177, 55, {}, {}, 1, {1, 1}},
         {Qt::Vertical, 176, 20, QStyle::State_MouseOver, QStyle::SC_ScrollBarSubLine, 1, {8, 2}},
-        {Qt::Vertical, 250, 30, {}, {}, 2, {}}, // drawn whole at other pixel ratios
+        {Qt::Vertical, 250, 30, {}, {}, 2, {}}, // drawn straight at other pixel ratios
         {Qt::Vertical, 131, 70, {}, {}, 2, {1, 1}},
         {Qt::Horizontal, 400, 60, {}, {}, 1, {}},
+        {Qt::Horizontal, 460, 0, {}, {}, 1, {2, 5}},
         {Qt::Horizontal, 400, 60, {}, {}, 2, {}},
     };
     for (const Case& c : cases) {
@@ -65,22 +70,79 @@ TEST(HouseStyle, ScrollBarsInBandsAreFusionsPixels)
         QStyleOptionSlider opt;
         opt.rect = QRect(QPoint(0, 0), size);
         opt.palette = QApplication::palette();
-        opt.fontMetrics = QFontMetrics(QApplication::font());
         opt.orientation = c.orientation;
         opt.state = QStyle::State_Enabled | c.extra;
         if (c.orientation == Qt::Horizontal)
             opt.state |= QStyle::State_Horizontal;
         opt.subControls = QStyle::SC_All;
         opt.activeSubControls = c.active;
-        opt.minimum = 0;
         opt.maximum = 100;
         opt.pageStep = 20;
-        opt.singleStep = 1;
         opt.sliderPosition = opt.sliderValue = c.position;
-        const QImage banded = drawScrollBar(house, opt, size, c.ratio, c.at);
-        const QImage plain = drawScrollBar(fusion.get(), opt, size, c.ratio, c.at);
-        EXPECT_EQ(banded, plain) << "length " << c.length << ", position " << c.position << ", ratio " << c.ratio;
-        // The bar was drawn at all (not the background left as it was).
-        EXPECT_NE(banded.pixelColor(banded.width() / 2, banded.height() / 2), QColor(250, 240, 230));
+        QScrollBar widget(c.orientation);
+        widget.resize(size);
+        auto with = [&](QStyle* style) {
+            return drawn(size, c.ratio, c.at,
+                         [&](QPainter& p) { style->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, &widget); });
+        };
+        const QImage plain = with(fusion.get());
+        const QImage made = with(house);
+        const QImage again = with(house);
+        EXPECT_EQ(made, plain) << "length " << c.length << ", position " << c.position << ", ratio " << c.ratio;
+        EXPECT_EQ(again, plain) << "length " << c.length << ", position " << c.position << ", ratio " << c.ratio;
+        // The bar was drawn at all (not the ground left as it was).
+        EXPECT_NE(made.pixelColor(made.width() / 2, made.height() / 2), kGround);
+    }
+    // A bar whose slider moved is drawn anew, not taken from the bar before.
+    QStyleOptionSlider opt;
+    opt.rect = QRect(0, 0, 16, 200);
+    opt.palette = QApplication::palette();
+    opt.orientation = Qt::Vertical;
+    opt.state = QStyle::State_Enabled;
+    opt.subControls = QStyle::SC_All;
+    opt.maximum = 100;
+    opt.pageStep = 10;
+    QScrollBar widget;
+    QImage first;
+    for (int position : {0, 90}) {
+        opt.sliderPosition = opt.sliderValue = position;
+        auto with = [&](QStyle* style) {
+            return drawn(opt.rect.size(), 1, {},
+                         [&](QPainter& p) { style->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, &widget); });
+        };
+        EXPECT_EQ(with(house), with(fusion.get())) << "position " << position;
+        if (position == 0)
+            first = with(house);
+        else
+            EXPECT_NE(with(house), first);
     }
 }
+
+// Group box frames are kept the same way, over any ground: every pixel as
+// Fusion draws it, for short and tall frames, with and without focus.
+TEST(HouseStyle, GroupBoxFramesAreFusionsPixels)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle* house = QApplication::style();
+    const struct {
+        QSize size;
+        QStyle::State extra;
+        QPoint at;
+    } cases[] = {
+        {{200, 60}, {}, {}}, {{200, 180}, {}, {}}, {{377, 241}, QStyle::State_HasFocus, {5, 9}}, {{90, 400}, {}, {1, 0}}};
+    for (const auto& c : cases) {
+        QStyleOptionFrame opt;
+        opt.rect = QRect(QPoint(0, 0), c.size);
+        opt.palette = QApplication::palette();
+        opt.state = QStyle::State_Enabled | c.extra;
+        opt.lineWidth = 1;
+        auto with = [&](QStyle* style) {
+            return drawn(c.size, 1, c.at, [&](QPainter& p) { style->drawPrimitive(QStyle::PE_FrameGroupBox, &opt, &p); });
+        };
+        const QImage plain = with(fusion.get());
+        EXPECT_EQ(with(house), plain) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(with(house), plain) << c.size.width() << "x" << c.size.height() << ", drawn again";
+        EXPECT_NE(plain, drawn(c.size, 1, c.at, [](QPainter&) {})); // a frame was drawn
+    }
+}
+

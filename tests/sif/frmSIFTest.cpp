@@ -61,6 +61,30 @@ TEST_F(SifWindow, OpensCompactWithOnlyTheButtonBar)
     EXPECT_EQ(w->menuAction(QStringLiteral("TransferringData"))->text(), QStringLiteral("&Transferring Data"));
 }
 
+// The window opens with its bar alone and builds the component panels
+// right after its first paint; a component opened before that (here on a
+// window never shown) builds them at once and works the same.
+TEST(SifPanels, BuiltAfterTheFirstPaintOrWhenAComponentOpens)
+{
+    AppContext context;
+    MessageRecorder messages;
+    {
+        frmSIF shown(context);
+        shown.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+        QApplication::processEvents();
+        ASSERT_NE(shown.txttn, nullptr);
+        EXPECT_EQ(shown.txttn, shown.findChild<QLineEdit*>(QStringLiteral("txttn")));
+        EXPECT_FALSE(shown.txttn->isVisibleTo(&shown)); // built, and hidden until its component opens
+    }
+    frmSIF early(context);
+    QTest::mouseClick(early.cmdTee, Qt::LeftButton);
+    EXPECT_EQ(early.openComponent(), SifComponent::Tee);
+    ASSERT_NE(early.optWeld, nullptr);
+    EXPECT_TRUE(early.optWeld->isVisibleTo(&early));
+    ASSERT_NE(early.txttn, nullptr); // every panel, not only the tee's
+}
+
 TEST_F(SifWindow, OpeningAndClosingComponentsResizesTheWindow)
 {
     struct Case {
