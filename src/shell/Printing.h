@@ -9,31 +9,23 @@
 #include <utility>
 #include <vector>
 
-class QPrinter;
-class QPrintPreviewDialog;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace zentrova {
 
-// The printer settings every window prints with, chosen in Printer Setup.
-// This printer is never printed on: each job, preview and set-up dialog
-// works on a printer of its own made from these settings, so that nothing a
-// job does (a failure halfway included) can leave the settings locked.
-QPrinter& SharedPrinter();
-
-// A new printer carrying the shared settings (printer or PDF file, page
-// layout, copies, colour, duplex).
-std::unique_ptr<QPrinter> NewJobPrinter();
-// Copies the settings of one printer to another that is not printing.
-void CopyPrinterSettings(const QPrinter& from, QPrinter& to);
+// Printing itself (printers, the print, set-up and preview dialogs, PDF
+// files through the printer) lives in the module zentrova-print, which the
+// program loads on the first Print, Print Preview, Export PDF or Printer
+// Setup (PrintBackend.h); what is here needs no Qt Print Support.
 
 // Shows the system's print set-up dialog on a copy of the shared settings;
 // its accept button reads "Use Printer" since it prints nothing. OK keeps
 // the choice, Cancel leaves the settings as they were. Returns true when the
-// user accepted.
+// user accepted. When printing is not available it says so and returns false.
 bool PrinterSetup(QWidget* parent);
 // The caption of the set-up dialog's accept button.
-QString PrinterSetupAcceptCaption();
+inline QString PrinterSetupAcceptCaption() { return QStringLiteral("&Use Printer"); }
 
 // What a tool prints: a title, sections of label/value lines (units in the
 // labels), the messages of the case, an optional drawing (twips, with its
@@ -59,12 +51,13 @@ struct Report {
 // the footer of its sheets (empty for a name that reads none).
 QStringList ToolSources(const QString& windowName);
 
-// Paints a page set; false when the printer could not start.
-using SheetPainter = std::function<bool(QPrinter&)>;
+// Paints a page set on a printer (or a PDF printer, or the preview's);
+// false when the printer could not start.
+using SheetPainter = std::function<bool(QPagedPaintDevice&)>;
 
 // Renders a report as a calculation sheet on a printer (or a PDF printer).
 // Returns false when the printer could not start a page.
-bool PrintReport(QPrinter& printer, const Report& report);
+bool PrintReport(QPagedPaintDevice& printer, const Report& report);
 
 // How a finished or failed job went, in words for the user.
 struct PrintOutcome {
@@ -72,11 +65,6 @@ struct PrintOutcome {
     QString message; // the failure, or where a file went
     QString file;    // the file written, when the output was a file
 };
-
-// Prints on a fresh printer made from the shared settings.
-PrintOutcome PrintWithSettings(const SheetPainter& paint);
-// Writes a PDF file at `path` with the shared page layout, no printer needed.
-PrintOutcome WritePdf(const QString& path, const SheetPainter& paint);
 
 // Where PrintReportOrSay and PrintSheetOrSay send a sheet. Print by
 // default; while a PrintTargetScope exists, its target instead (the preview
@@ -109,10 +97,6 @@ QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& s
                        const QString& filter);
 // Replaces the chooser (an empty function restores the file dialog).
 void SetSaveFileChooser(SaveFileChooser chooser);
-
-// While set, a preview dialog is handed to this function instead of being
-// shown modally (tests inspect it and return).
-void SetPreviewHook(std::function<void(QPrintPreviewDialog&)> hook);
 
 // A title made fit to be a file name: the characters a file system refuses
 // become '-'; an empty result gives `fallback`.

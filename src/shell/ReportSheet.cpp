@@ -7,7 +7,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <algorithm>
 #include <cmath>
@@ -365,9 +365,10 @@ SheetLayout LayOutReport(const Report& report, QPaintDevice* device, QSizeF page
     return b.finish();
 }
 
-QSizeF SheetPageSize(const QPrinter& printer)
+QSizeF SheetPageSize(const QPagedPaintDevice& printer)
 {
-    return printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    // A printer's device resolution is its resolution setting.
+    return printer.pageLayout().paintRectPixels(printer.logicalDpiY()).size();
 }
 
 void PaintSheetPage(QPainter& p, const SheetLayout& layout, int page)
@@ -405,7 +406,7 @@ std::function<void(const SheetLayout&)>& sheetObserver()
 
 void SetSheetObserver(std::function<void(const SheetLayout&)> observer) { sheetObserver() = std::move(observer); }
 
-bool PaintSheet(QPrinter& printer, const SheetLayout& layout)
+bool PaintSheet(QPagedPaintDevice& printer, const SheetLayout& layout)
 {
     if (sheetObserver())
         sheetObserver()(layout);

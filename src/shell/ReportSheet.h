@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
 
@@ -140,12 +141,12 @@ private:
 SheetLayout LayOutReport(const Report& report, QPaintDevice* device, QSizeF page, const SheetHead& head);
 
 // The page size a printer gives the layout (its printable area, device units).
-QSizeF SheetPageSize(const QPrinter& printer);
+QSizeF SheetPageSize(const QPagedPaintDevice& printer);
 
 // Paints one page of a layout.
 void PaintSheetPage(QPainter& p, const SheetLayout& layout, int page);
 // Paints every page on a printer; false when it could not start or turn a page.
-bool PaintSheet(QPrinter& printer, const SheetLayout& layout);
+bool PaintSheet(QPagedPaintDevice& printer, const SheetLayout& layout);
 // While set, every layout PaintSheet paints is handed to it first (tests
 // check what was printed from the layout itself).
 void SetSheetObserver(std::function<void(const SheetLayout&)> observer);

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -155,7 +155,7 @@ SheetLayout LayOutTable(const SheetTable& table, QPaintDevice* device, QSizeF pa
     return b.finish();
 }
 
-bool PrintTableSheet(QPrinter& printer, const SheetTable& table)
+bool PrintTableSheet(QPagedPaintDevice& printer, const SheetTable& table)
 {
     const SheetLayout layout =
         LayOutTable(table, &printer, SheetPageSize(printer), MakeSheetHead(table.title, table.sources));
@@ -167,7 +167,7 @@ void PrintTableOrSay(QWidget* parent, const SheetTable& table)
     SheetTable t = table;
     if (t.sources.isEmpty() && parent)
         t.sources = ToolSources(parent->window()->objectName());
-    PrintSheetOrSay(parent, t.title, [t](QPrinter& printer) { return PrintTableSheet(printer, t); });
+    PrintSheetOrSay(parent, t.title, [t](QPagedPaintDevice& printer) { return PrintTableSheet(printer, t); });
 }
 
 QString TableCsv(const SheetTable& table)

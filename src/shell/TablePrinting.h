@@ -8,7 +8,7 @@
 
 class QAction;
 class QMenu;
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace zentrova {
@@ -37,7 +37,7 @@ SheetTable TableFromGrid(const Grid& grid, const QString& title, const QStringLi
 // the top of each page, columns narrowed to the page width where needed
 // (texts wrap in their cells).
 SheetLayout LayOutTable(const SheetTable& table, QPaintDevice* device, QSizeF page, const SheetHead& head);
-bool PrintTableSheet(QPrinter& printer, const SheetTable& table);
+bool PrintTableSheet(QPagedPaintDevice& printer, const SheetTable& table);
 // To the current print target (printer, preview or PDF), failures said.
 void PrintTableOrSay(QWidget* parent, const SheetTable& table);
 

@@ -8,6 +8,7 @@
 #include "shell/AppContext.h"
 #include "shell/HelpViewer.h"
 #include "shell/Messages.h"
+#include "shell/PrinterJobs.h"
 #include "shell/Printing.h"
 #include "shell/frmMenu.h"
 #include "shell/frmToolBar.h"

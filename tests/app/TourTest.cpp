@@ -11,6 +11,7 @@
 #include "shell/Grid.h"
 #include "shell/HelpViewer.h"
 #include "shell/Messages.h"
+#include "shell/PrinterJobs.h"
 #include "shell/Printing.h"
 #include "shell/frmMenu.h"
 #include "sif/frmSIF.h"

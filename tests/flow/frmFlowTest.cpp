@@ -5,6 +5,7 @@
 
 #include "flow/FlowTool.h"
 #include "shell/HelpViewer.h"
+#include "shell/PrinterJobs.h"
 #include "shell/Printing.h"
 
 #include <QClipboard>

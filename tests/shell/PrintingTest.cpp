@@ -5,6 +5,7 @@
 #include "support/Driving.h"
 #include "shell/Grid.h"
 #include "shell/Messages.h"
+#include "shell/PrinterJobs.h"
 #include "shell/Printing.h"
 #include "shell/ReportDetails.h"
 #include "shell/ReportSheet.h"
