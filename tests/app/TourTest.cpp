@@ -575,8 +575,9 @@ TEST(Tour, HelpTopicsSayHowNumbersAndUnitsAreTyped)
         // Every unit a field of the window is declared with is named there.
         for (QLineEdit* f : w->findChildren<QLineEdit*>()) {
             const QString unit = f->property("zentrovaFieldUnit").toString();
-            if (!unit.isEmpty())
+            if (!unit.isEmpty()) {
                 EXPECT_TRUE(text.contains(unit)) << c.window << " " << f->objectName().toStdString() << " " << unit.toStdString();
+            }
         }
         w->close();
         settle();

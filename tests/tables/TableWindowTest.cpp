@@ -60,8 +60,9 @@ class FileFixture : public test_support::DataFolder {
 public:
     FileFixture(const char* fileName, const char* text)
     {
-        if (text)
+        if (text) {
             EXPECT_TRUE(write(QString::fromLatin1(fileName), QByteArray(text)));
+        }
     }
 };
 
