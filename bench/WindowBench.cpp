@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMetaEnum>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QWidget>
@@ -112,16 +113,25 @@ public:
     std::map<std::string, double> paintMs;
     PaintSpy* spy = nullptr;
 
+    // The time of the outermost events, by type, while timing.
+    std::map<std::string, double> eventMs;
+
     bool notify(QObject* receiver, QEvent* event) override
     {
         ++m_depth;
         bool handled;
-        if (!timing || event->type() != QEvent::Paint) {
-            handled = QApplication::notify(receiver, event);
-        } else {
-            const auto start = Clock::now();
-            handled = QApplication::notify(receiver, event);
-            paintMs[receiver->metaObject()->className()] += msSince(start);
+        const auto start = Clock::now();
+        const QEvent::Type type = event->type();
+        // Read before the event is handled: it may delete its receiver.
+        const char* receiverClass = receiver->metaObject()->className();
+        handled = QApplication::notify(receiver, event);
+        if (timing) {
+            if (type == QEvent::Paint)
+                paintMs[receiverClass] += msSince(start);
+            if (m_depth == 1) {
+                const char* name = QMetaEnum::fromType<QEvent::Type>().valueToKey(int(type));
+                eventMs[std::string(name ? name : "?") + " to " + receiverClass] += msSince(start);
+            }
         }
         if (--m_depth == 0 && spy && spy->painted && !spy->done) {
             spy->done = true;
@@ -380,6 +390,15 @@ int benchPaints(const QString& id, int rounds)
     std::printf("painting %s: %.3f ms an opening\n", id.toUtf8().constData(), total);
     for (const auto& [ms, name] : byTime)
         std::printf("  %-28s %.3f ms\n", name.c_str(), ms);
+    // What the event loop handled between show() and the first paint's end
+    // (the outermost events only, each with all it set off).
+    std::vector<std::pair<double, std::string>> events;
+    for (const auto& [name, ms] : app->eventMs)
+        events.emplace_back(ms / rounds, name);
+    std::sort(events.rbegin(), events.rend());
+    std::printf("events of the event loop until painted, an opening:\n");
+    for (std::size_t k = 0; k < events.size() && k < 12; ++k)
+        std::printf("  %-44s %.3f ms\n", events[k].second.c_str(), events[k].first);
     return 0;
 }
 
