@@ -5,9 +5,14 @@
 // median of the per-pair ratios A / B of wall time with their quartiles and
 // extremes, of processor time and of memory. Alternating keeps slow drift of the machine
 // (other builds, frequency changes, a filling page cache) out of the ratio:
-// both runs of a pair see the same machine.
+// both runs of a pair see the same machine. Both programs run on one and the
+// same processor (ZENTROVA_BENCH_CPU, or the one the runner starts on): on a
+// shared machine of many processors a start landing on a busy or slower one
+// moved single ratios from 0.7 to 1.7 and the median between runs by up to
+// 0.3; pinned, the quartiles of 150 pairs lay within 0.03 of the median.
 //   startup_runner PAIRS WARMUP programA [args...] --vs programB [args...]
 #include <algorithm>
+#include <sched.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +85,19 @@ int main(int argc, char* argv[])
     a.push_back(nullptr);
     b.push_back(nullptr);
 
+    // One processor for the runner and, inherited, for every program it starts.
+    int cpu = sched_getcpu();
+    if (const char* chosen = std::getenv("ZENTROVA_BENCH_CPU"))
+        cpu = std::atoi(chosen);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    if (cpu >= 0)
+        CPU_SET(cpu, &one);
+    if (cpu < 0 || sched_setaffinity(0, sizeof one, &one) != 0) {
+        std::fprintf(stderr, "startup_runner: could not keep to processor %d; running unpinned\n", cpu);
+        cpu = -1;
+    }
+
     Run run;
     for (int k = 0; k < warmup; ++k)
         if (!runOnce(a.data(), run) || !runOnce(b.data(), run))
@@ -100,9 +118,9 @@ int main(int argc, char* argv[])
         if (rb.cpuMs > 0)
             cpuRatio.push_back(ra.cpuMs / rb.cpuMs);
     }
-    std::printf("pairs=%d a_ms=%.2f b_ms=%.2f ratio=%.3f q1=%.3f q3=%.3f min=%.3f max=%.3f "
+    std::printf("cpu=%d pairs=%d a_ms=%.2f b_ms=%.2f ratio=%.3f q1=%.3f q3=%.3f min=%.3f max=%.3f "
                 "a_rss_kb=%.0f b_rss_kb=%.0f rss_ratio=%.3f a_cpu_ms=%.2f b_cpu_ms=%.2f cpu_ratio=%.3f\n",
-                pairs, quantile(msA, 0.5), quantile(msB, 0.5), quantile(ratio, 0.5), quantile(ratio, 0.25),
+                cpu, pairs, quantile(msA, 0.5), quantile(msB, 0.5), quantile(ratio, 0.5), quantile(ratio, 0.25),
                 quantile(ratio, 0.75), quantile(ratio, 0), quantile(ratio, 1), quantile(rssA, 0.5),
                 quantile(rssB, 0.5), quantile(rssRatio, 0.5), quantile(cpuA, 0.5), quantile(cpuB, 0.5),
                 cpuRatio.empty() ? 0.0 : quantile(cpuRatio, 0.5));

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,11 +32,18 @@ namespace {
 // any window exists.
 std::string programFolder(const char* argv0)
 {
+    // readlink itself: the path library's first use costs more at start
+    // (0.15 ms) than everything else before the application object.
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe);
+    if (n > 0 && std::size_t(n) < sizeof exe) {
+        const std::string path(exe, std::size_t(n));
+        const std::size_t slash = path.rfind('/');
+        if (slash != std::string::npos)
+            return slash == 0 ? std::string("/") : path.substr(0, slash);
+    }
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        exe = fs::absolute(argv0, ec);
-    return exe.parent_path().string();
+    return fs::absolute(argv0, ec).parent_path().string();
 }
 
 // The per-user folder the desktop launcher starts in: preferences go there.
