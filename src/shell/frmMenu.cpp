@@ -83,26 +83,9 @@ frmMenu::frmMenu(AppContext& context)
     lblFlow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cmdExit = makeButton(c, QStringLiteral("cmdExit"), QStringLiteral("Exit"), 2520, 3840, 975, 375);
 
-    frmOrient = makeFrame(c, QStringLiteral("frmOrient"), QStringLiteral("Orientation"), 2280, 120, 1935, 1335);
-    optHoriz = makeOption(frmOrient, QStringLiteral("optHoriz"), QStringLiteral("Horizontal"), 240, 480, 1215, 255);
-    optVert = makeOption(frmOrient, QStringLiteral("optVert"), QStringLiteral("Vertical"), 240, 840, 975, 255);
-    frmLocate = makeFrame(c, QStringLiteral("frmLocate"), QStringLiteral("Location"), 2280, 1440, 1935, 1815);
-    optTL = makeOption(frmLocate, QStringLiteral("optTL"), QStringLiteral("Top Left"), 240, 360, 1095, 255);
-    optTR = makeOption(frmLocate, QStringLiteral("optTR"), QStringLiteral("Top Right"), 240, 600, 1335, 255);
-    optBL = makeOption(frmLocate, QStringLiteral("optBL"), QStringLiteral("Bottom Left"), 240, 840, 1335, 255);
-    optBR = makeOption(frmLocate, QStringLiteral("optBR"), QStringLiteral("Bottom Right"), 240, 1080, 1455, 255);
-    cmdOK = makeButton(frmLocate, QStringLiteral("cmdOK"), QStringLiteral("OK"), 600, 1440, 735, 255);
-    for (QGroupBox* frame : {frmOrient, frmLocate}) {
-        frame->setAutoFillBackground(true);
-        frame->hide();
-    }
-    // Each frame's options form one exclusive group; a group may have none selected.
-    auto* orientGroup = new QButtonGroup(this);
-    orientGroup->addButton(optHoriz);
-    orientGroup->addButton(optVert);
-    auto* locateGroup = new QButtonGroup(this);
-    for (QRadioButton* o : {optTL, optTR, optBL, optBR})
-        locateGroup->addButton(o);
+    // The toolbar's orientation and location frames are built when first
+    // asked for (Preferences > ToolBar Orientation...): the start shows
+    // neither.
 
     // Menus.
     QMenu* pref = menuBar()->addMenu(QStringLiteral("&Preferences"));
@@ -134,13 +117,6 @@ frmMenu::frmMenu(AppContext& context)
     for (QToolButton* button : findChildren<QToolButton*>())
         m_context.registry.openOnClick(button);
     connect(cmdExit, &QPushButton::clicked, this, &frmMenu::cmdExit_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &frmMenu::cmdOK_Click);
-    connect(optHoriz, &QRadioButton::toggled, this, [this](bool on) { if (on) m_context.orientation = 0; });
-    connect(optVert, &QRadioButton::toggled, this, [this](bool on) { if (on) m_context.orientation = 1; });
-    connect(optTL, &QRadioButton::toggled, this, [this](bool on) { if (on) m_context.location = 0; });
-    connect(optTR, &QRadioButton::toggled, this, [this](bool on) { if (on) m_context.location = 1; });
-    connect(optBL, &QRadioButton::toggled, this, [this](bool on) { if (on) m_context.location = 2; });
-    connect(optBR, &QRadioButton::toggled, this, [this](bool on) { if (on) m_context.location = 3; });
     connect(Tool, &QAction::triggered, this, &frmMenu::Tool_Click);
     connect(Config, &QAction::triggered, this, &frmMenu::Config_Click);
     connect(PreferenceClear, &QAction::triggered, this, &frmMenu::PreferenceClear_Click);
@@ -150,16 +126,11 @@ frmMenu::frmMenu(AppContext& context)
     connect(About, &QAction::triggered, this, [this] { ShowAbout(this); });
 
     // Enter on a focused button presses it, as Space does.
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(cmdExit), static_cast<QAbstractButton*>(cmdOK)})
-        PressOnEnter(b);
+    PressOnEnter(cmdExit);
     for (QToolButton* b : findChildren<QToolButton*>())
         PressOnEnter(b);
 
-    // Focus order: the frames' options when shown, then the buttons.
-    QWidget* order[] = {optHoriz, optVert, optTL, optTR, optBL, optBR, cmdPipe, cmdFlng, cmdPress,
-                        cmdExit, cmdOK, cmdHard, cmdGage, cmdWall, cmdUnit, cmdSIF, cmdFlow};
-    for (std::size_t k = 0; k + 1 < std::size(order); ++k)
-        setTabOrder(order[k], order[k + 1]);
+    setFocusOrder();
 
     // Fixed single border: 6510 x 4425 twips outside, menu bar included.
     // The designed frame leaves too little room below cmdExit, so the client
@@ -172,8 +143,6 @@ frmMenu::frmMenu(AppContext& context)
 
 bool frmMenu::startUp(bool forceMenu)
 {
-    frmOrient->raise();
-    frmLocate->raise();
     Preferences prefs;
     prefs.orientation = m_context.orientation;
     prefs.location = m_context.location;
@@ -183,8 +152,62 @@ bool frmMenu::startUp(bool forceMenu)
     if (prefs.toolBarOn != 0 && !forceMenu)
         return false;
     CenterForm(this);
-    selectOptions();
     return true;
+}
+
+void frmMenu::buildOptionFrames()
+{
+    if (frmOrient)
+        return;
+    QWidget* c = centralWidget();
+    frmOrient = makeFrame(c, QStringLiteral("frmOrient"), QStringLiteral("Orientation"), 2280, 120, 1935, 1335);
+    optHoriz = makeOption(frmOrient, QStringLiteral("optHoriz"), QStringLiteral("Horizontal"), 240, 480, 1215, 255);
+    optVert = makeOption(frmOrient, QStringLiteral("optVert"), QStringLiteral("Vertical"), 240, 840, 975, 255);
+    frmLocate = makeFrame(c, QStringLiteral("frmLocate"), QStringLiteral("Location"), 2280, 1440, 1935, 1815);
+    optTL = makeOption(frmLocate, QStringLiteral("optTL"), QStringLiteral("Top Left"), 240, 360, 1095, 255);
+    optTR = makeOption(frmLocate, QStringLiteral("optTR"), QStringLiteral("Top Right"), 240, 600, 1335, 255);
+    optBL = makeOption(frmLocate, QStringLiteral("optBL"), QStringLiteral("Bottom Left"), 240, 840, 1335, 255);
+    optBR = makeOption(frmLocate, QStringLiteral("optBR"), QStringLiteral("Bottom Right"), 240, 1080, 1455, 255);
+    cmdOK = makeButton(frmLocate, QStringLiteral("cmdOK"), QStringLiteral("OK"), 600, 1440, 735, 255);
+    for (QGroupBox* frame : {frmOrient, frmLocate}) {
+        frame->setAutoFillBackground(true);
+        frame->hide();
+    }
+    // Each frame's options form one exclusive group; a group may have none selected.
+    auto* orientGroup = new QButtonGroup(this);
+    orientGroup->addButton(optHoriz);
+    orientGroup->addButton(optVert);
+    auto* locateGroup = new QButtonGroup(this);
+    for (QRadioButton* o : {optTL, optTR, optBL, optBR})
+        locateGroup->addButton(o);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmMenu::cmdOK_Click);
+    connect(optHoriz, &QRadioButton::toggled, this, [this](bool on) { if (on) m_context.orientation = 0; });
+    connect(optVert, &QRadioButton::toggled, this, [this](bool on) { if (on) m_context.orientation = 1; });
+    connect(optTL, &QRadioButton::toggled, this, [this](bool on) { if (on) m_context.location = 0; });
+    connect(optTR, &QRadioButton::toggled, this, [this](bool on) { if (on) m_context.location = 1; });
+    connect(optBL, &QRadioButton::toggled, this, [this](bool on) { if (on) m_context.location = 2; });
+    connect(optBR, &QRadioButton::toggled, this, [this](bool on) { if (on) m_context.location = 3; });
+    PressOnEnter(cmdOK);
+    setFocusOrder();
+    frmOrient->raise();
+    frmLocate->raise();
+    selectOptions();
+}
+
+void frmMenu::setFocusOrder()
+{
+    // Focus order: the frames' options when shown, then the buttons.
+    QWidget* order[] = {optHoriz, optVert, optTL, optTR, optBL, optBR, cmdPipe, cmdFlng, cmdPress,
+                        cmdExit, cmdOK, cmdHard, cmdGage, cmdWall, cmdUnit, cmdSIF, cmdFlow};
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (!w)
+            continue; // the frames, before they are built
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void frmMenu::selectOptions()
@@ -256,6 +279,7 @@ void frmMenu::cmdOK_Click()
 
 void frmMenu::Config_Click()
 {
+    buildOptionFrames();
     frmOrient->show();
     frmLocate->show();
     frmOrient->raise();

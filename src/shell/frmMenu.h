@@ -29,11 +29,14 @@ public:
     QToolButton *cmdPipe, *cmdFlng, *cmdPress, *cmdHard, *cmdGage, *cmdWall, *cmdUnit, *cmdSIF, *cmdFlow;
     QLabel *lblPipe, *lblFlng, *lblPress, *lblHard, *lblGage, *lblWall, *lblUnits, *lblSIF, *lblFlow;
     QPushButton* cmdExit;
-    QGroupBox* frmOrient;
-    QRadioButton *optHoriz, *optVert;
-    QGroupBox* frmLocate;
-    QRadioButton *optTL, *optTR, *optBL, *optBR;
-    QPushButton* cmdOK;
+    // The toolbar's orientation and location frames: built the first time
+    // they are shown (null before; buildOptionFrames() builds them).
+    QGroupBox* frmOrient = nullptr;
+    QRadioButton *optHoriz = nullptr, *optVert = nullptr;
+    QGroupBox* frmLocate = nullptr;
+    QRadioButton *optTL = nullptr, *optTR = nullptr, *optBL = nullptr, *optBR = nullptr;
+    QPushButton* cmdOK = nullptr;
+    void buildOptionFrames();
     QAction *Tool, *Config, *PreferenceClear, *Contents, *TransferingData, *About;
     QAction* LineCheck; // Tools menu: the line check window
 
@@ -50,6 +53,7 @@ private:
     void Config_Click();
     void PreferenceClear_Click();
     void selectOptions();
+    void setFocusOrder();
 
     AppContext& m_context;
     bool m_unloaded = false;

@@ -102,8 +102,14 @@ TEST(Menu, StartsFromThePreferencesLine)
         EXPECT_EQ(menu != nullptr, c.menu) << c.line;
         if (menu) {
             EXPECT_TRUE(menu->isVisible());
-            EXPECT_FALSE(menu->frmOrient->isVisible());
-            EXPECT_FALSE(menu->frmLocate->isVisible());
+            // The toolbar's frames are not part of the start; once asked
+            // for, their options show the preferences.
+            EXPECT_EQ(menu->findChild<QGroupBox*>(QStringLiteral("frmOrient")), nullptr);
+            EXPECT_EQ(menu->findChild<QGroupBox*>(QStringLiteral("frmLocate")), nullptr);
+            menu->Config->trigger();
+            ASSERT_NE(menu->frmOrient, nullptr);
+            EXPECT_TRUE(menu->frmOrient->isVisible());
+            EXPECT_TRUE(menu->frmLocate->isVisible());
             for (QRadioButton* o : {menu->optHoriz, menu->optVert, menu->optTL, menu->optTR, menu->optBL, menu->optBR}) {
                 const bool expected = (c.orient && o->objectName() == QLatin1String(c.orient))
                     || (c.locate && o->objectName() == QLatin1String(c.locate));
@@ -285,6 +291,7 @@ TEST(ToolBar, ConfigureBringsTheMenuBackAndKeepsToolWindows)
         if (auto* m = qobject_cast<frmMenu*>(w); m && m->isVisible())
             menu = m;
     ASSERT_NE(menu, nullptr);
+    menu->Config->trigger(); // the frames show the location kept
     EXPECT_TRUE(menu->optTR->isChecked());
     menu->close();
     Program::flush();
@@ -391,6 +398,12 @@ TEST(Keyboard, TabFollowsTheDesignedOrder)
                 QStringLiteral("cmdExit"), QStringLiteral("cmdHard"), QStringLiteral("cmdGage"),
                 QStringLiteral("cmdWall"), QStringLiteral("cmdUnit"), QStringLiteral("cmdSIF"),
                 QStringLiteral("cmdFlow")});
+    // With the toolbar frames shown (built on first asking), their checked
+    // options and OK take their designed places in the order.
+    menu->Config->trigger();
+    walk(menu, {QStringLiteral("optHoriz"), QStringLiteral("optTL"), QStringLiteral("cmdPipe"),
+                QStringLiteral("cmdFlng"), QStringLiteral("cmdPress"), QStringLiteral("cmdExit"),
+                QStringLiteral("cmdOK"), QStringLiteral("cmdHard"), QStringLiteral("cmdGage")});
     menu->close();
     Program::flush();
 
