@@ -3,6 +3,7 @@
 #include "common/NumericInput.h"
 #include "common/PictureFormat.h"
 #include "shell/HelpViewer.h"
+#include "shell/ListRows.h"
 #include "shell/Messages.h"
 #include "shell/Printing.h"
 #include "shell/ReportDetails.h"
@@ -339,6 +340,7 @@ QListWidget* makeList(QWidget* parent, const QString& name, const QString& capti
     list->setAccessibleName(caption);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     placeTwips(list, left, top, width, height);
+    UniformRowsWhileTheyFit(list);
     return list;
 }
 

@@ -1,0 +1,78 @@
+#include "shell/ListRows.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <functional>
+
+using namespace zentrova;
+
+namespace {
+
+// A shown list of the given rows, with or without the one-size rule, and
+// what it draws.
+struct ShownList {
+    QListWidget list;
+    ShownList(const QStringList& rows, bool uniformWhileTheyFit, const std::function<void(QListWidget&)>& then = {})
+    {
+        list.resize(150, 120);
+        if (uniformWhileTheyFit)
+            UniformRowsWhileTheyFit(&list);
+        list.addItems(rows);
+        list.setCurrentRow(int(rows.size()) - 1);
+        if (then)
+            then(list);
+        list.show();
+        QApplication::processEvents();
+    }
+    QImage drawn() { return list.grab().toImage(); }
+};
+
+} // namespace
+
+// Rows that all fit are laid out as one size and drawn exactly as a list
+// that measures every row; a row that does not fit (too wide, two lines,
+// changed to a long text) makes the list measure each row again, with the
+// same sideways scroll bar as a plain list; an emptied list starts again.
+TEST(ListRows, OneSizeWhileEveryRowFits)
+{
+    const QStringList units = {QStringLiteral("in"), QStringLiteral("Inches"), QStringLiteral("Millimeters"),
+                               QStringLiteral("Miles (statute)"), QStringLiteral("m"), QStringLiteral("Nautical miles"),
+                               QStringLiteral("Feet"), QStringLiteral("Yards"), QStringLiteral("Microns")};
+    const QString wide = QStringLiteral("A very long unit name that cannot fit the list at all");
+    struct Case {
+        const char* name;
+        QStringList rows;
+        std::function<void(QListWidget&)> then;
+        bool uniform;
+    };
+    const Case cases[] = {
+        {"rows that fit", units, {}, true},
+        {"a wide row first", QStringList{wide} + units, {}, false},
+        {"a wide row last", units + QStringList{wide}, {}, false},
+        {"a row of two lines", units + QStringList{QStringLiteral("two\nlines")}, {}, false},
+        {"a row changed to a long text", units, [&](QListWidget& l) { l.item(2)->setText(wide); }, false},
+        {"a wide row, then the list emptied and filled again", units + QStringList{wide},
+         [&](QListWidget& l) {
+             l.clear();
+             l.addItems(units);
+             l.setCurrentRow(3);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        ShownList kept(c.rows, true, c.then);
+        ShownList plain(c.rows, false, c.then);
+        EXPECT_EQ(kept.list.uniformItemSizes(), c.uniform) << c.name;
+        EXPECT_EQ(kept.drawn(), plain.drawn()) << c.name;
+        EXPECT_EQ(kept.list.horizontalScrollBar()->maximum(), plain.list.horizontalScrollBar()->maximum()) << c.name;
+    }
+    // A list made narrower than its rows measures each row again.
+    ShownList narrowed(units, true);
+    narrowed.list.resize(40, 120);
+    QApplication::processEvents();
+    EXPECT_FALSE(narrowed.list.uniformItemSizes());
+}
