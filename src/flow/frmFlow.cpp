@@ -19,6 +19,7 @@
 #include "shell/Twips.h"
 
 #include <QAction>
+#include <QTimer>
 #include <QClipboard>
 #include <QFrame>
 #include <QGroupBox>
@@ -65,7 +66,8 @@ frmFlow::frmFlow(AppContext& context, QWidget* parent)
     buildMenus();
     buildInputPanel();
     buildResultsPanel();
-    buildPopUps();
+    // The pop-up panels are built once the window has been painted, or when
+    // one is first asked for (see ensurePopUps).
     connectEmptying();
     setOuterSizeTwips(7305, 5160, true);
     move(twipsToPx(1530), twipsToPx(2700));
@@ -74,8 +76,24 @@ frmFlow::frmFlow(AppContext& context, QWidget* parent)
     // (its check mark first removed); no inlet and no outlet.
     m_roughActions[0]->setChecked(false);
     PipeRough_Click(0);
-    m_entrance->chooseNone();
     txtPipeID->setFocus();
+}
+
+void frmFlow::ensurePopUps() const
+{
+    if (!m_popUps)
+        const_cast<frmFlow*>(this)->buildPopUps();
+}
+
+bool frmFlow::event(QEvent* e)
+{
+    // The first paint shows the window; the pop-up panels follow as soon
+    // as the event loop is free again.
+    if (e->type() == QEvent::Paint && !m_popUps && !m_popUpsQueued) {
+        m_popUpsQueued = true;
+        QTimer::singleShot(0, this, [this] { ensurePopUps(); });
+    }
+    return ToolWindow::event(e);
 }
 
 void frmFlow::buildMenus()
@@ -238,6 +256,8 @@ void frmFlow::buildPopUps()
     connect(m_reducer->okButton(), &QPushButton::clicked, this, &frmFlow::cmdReducerOK_Click);
     connect(m_reducer->closeButton(), &QPushButton::clicked, this, [this] { m_popUps->hide(m_reducer->panel()); });
     connect(m_reducer->clearButton(), &QPushButton::clicked, this, &frmFlow::cmdReducerClear_Click);
+    // No inlet and no outlet at first.
+    m_entrance->chooseNone();
 }
 
 // What a change of each input's text empties, by the user or by the window
@@ -272,6 +292,7 @@ void frmFlow::connectEmptying()
     // panel closes only by its OK, so while it is closed its choices are the
     // accepted ones and the entrance/exit K is taken again.
     connect(txtPipeID, &QLineEdit::textChanged, this, [this] {
+        ensurePopUps();
         if (m_entrance->pipeIDChanged() && m_entrance->panel()->isHidden()) {
             m_entExitK = m_entrance->entranceExitK();
             showKTotal(kKTotalPicture);
@@ -302,13 +323,22 @@ bool frmFlow::eventFilter(QObject* watched, QEvent* event)
 // it covers are never typed into unseen.
 bool frmFlow::focusNextPrevChild(bool next)
 {
-    return m_popUps->focusNextPrev(next) || ToolWindow::focusNextPrevChild(next);
+    return (m_popUps && m_popUps->focusNextPrev(next)) || ToolWindow::focusNextPrevChild(next);
 }
 
 QString frmFlow::focusedFieldName() const { return m_focusedField ? m_focusedField->objectName() : QString(); }
 
-std::int16_t frmFlow::valveLDTotal() const { return m_valves->total(); }
-std::int16_t frmFlow::fittingLDTotal() const { return m_fittings->total(); }
+std::int16_t frmFlow::valveLDTotal() const
+{
+    ensurePopUps();
+    return m_valves->total();
+}
+
+std::int16_t frmFlow::fittingLDTotal() const
+{
+    ensurePopUps();
+    return m_fittings->total();
+}
 
 // ---- Calculation command -------------------------------------------------
 
@@ -347,6 +377,8 @@ QString frmFlow::fieldRefusal(const QLineEdit* field) const
 
 bool frmFlow::popUpOpen() const
 {
+    if (!m_popUps)
+        return false; // none built, none open
     for (const QWidget* p : {static_cast<QWidget*>(m_valves->panel()), static_cast<QWidget*>(m_fittings->panel()),
                              static_cast<QWidget*>(m_userLDPanel->panel()), static_cast<QWidget*>(m_userKPanel->panel()),
                              static_cast<QWidget*>(m_entrance->panel()), static_cast<QWidget*>(m_reducer->panel())})
@@ -471,18 +503,21 @@ void frmFlow::Friction_Click()
 
 void frmFlow::Valves_Click()
 {
+    ensurePopUps();
     m_valves->showAccepted();
     m_popUps->show(m_valves->panel(), m_valves->firstField());
 }
 
 void frmFlow::Fittings_Click()
 {
+    ensurePopUps();
     m_fittings->showAccepted();
     m_popUps->show(m_fittings->panel(), m_fittings->firstField());
 }
 
 void frmFlow::LDValuesUser_Click()
 {
+    ensurePopUps();
     m_userLDPanel->field()->setText(PictureText(m_userLDTotal, "##0"));
     m_popUps->show(m_userLDPanel->panel(), m_userLDPanel->field());
 }
@@ -531,6 +566,7 @@ void frmFlow::showKTotal(const char* picture)
 
 void frmFlow::KValuesEntExit_Click()
 {
+    ensurePopUps();
     QWidget* inlet = m_entrance->redraw();
     m_popUps->show(m_entrance->panel(), inlet);
 }
@@ -546,6 +582,7 @@ void frmFlow::cmdPipeEntOK_Click()
 
 void frmFlow::Reducer_Click()
 {
+    ensurePopUps();
     m_reducer->open();
     m_popUps->show(m_reducer->panel(), m_reducer->firstOption());
 }
@@ -568,6 +605,7 @@ void frmFlow::cmdReducerClear_Click()
 
 void frmFlow::KValuesUser_Click()
 {
+    ensurePopUps();
     m_userKPanel->field()->setText(PictureText(m_userK, "0.0##"));
     m_popUps->show(m_userKPanel->panel(), m_userKPanel->field());
 }
@@ -593,6 +631,7 @@ void frmFlow::cmdUserKOK_Click()
 
 Report frmFlow::buildReport() const
 {
+    ensurePopUps();
     Report r;
     r.title = QStringLiteral("Pressure Drop Calculator");
     Report::Section inputs{QStringLiteral("Inputs"), {}};

@@ -47,8 +47,13 @@ public:
     // What "Print" prints: inputs, choices, totals and results.
     Report buildReport() const;
 
+    // Builds the pop-up panels now, when they are not built yet (the window
+    // builds them right after its first paint, or when one is asked for).
+    void ensurePopUps() const;
+
 protected:
     void Print_Click() override;
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -139,6 +144,7 @@ private:
     FlowEntrancePanel* m_entrance = nullptr;
     FlowReducerPanel* m_reducer = nullptr;
     FlowPopUps* m_popUps = nullptr;
+    bool m_popUpsQueued = false;
 };
 
 } // namespace zentrova

@@ -335,12 +335,11 @@ bool OfferDefault(QWidget* parent, QLineEdit* field, double defaultValue,
 QListWidget* makeList(QWidget* parent, const QString& name, const QString& caption,
                       int left, int top, int width, int height)
 {
-    auto* list = new QListWidget(parent);
+    auto* list = new RowsList(parent);
     list->setObjectName(name);
     list->setAccessibleName(caption);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     placeTwips(list, left, top, width, height);
-    UniformRowsWhileTheyFit(list);
     return list;
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
 
 using namespace zentrova;
 
@@ -15,12 +16,13 @@ namespace {
 // A shown list of the given rows, with or without the one-size rule, and
 // what it draws.
 struct ShownList {
-    QListWidget list;
+    std::unique_ptr<QListWidget> made;
+    QListWidget& list;
     ShownList(const QStringList& rows, bool uniformWhileTheyFit, const std::function<void(QListWidget&)>& then = {})
+        : made(uniformWhileTheyFit ? new RowsList : new QListWidget)
+        , list(*made)
     {
         list.resize(150, 120);
-        if (uniformWhileTheyFit)
-            UniformRowsWhileTheyFit(&list);
         list.addItems(rows);
         list.setCurrentRow(int(rows.size()) - 1);
         if (then)
