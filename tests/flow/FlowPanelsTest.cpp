@@ -4,6 +4,9 @@
 #include "flow/Resistance.h"
 #include "shell/Picture.h"
 
+#include <QAction>
+#include <QTest>
+#include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -15,6 +18,32 @@ namespace zentrova {
 namespace {
 
 using FlowPanels = FlowWindowTest;
+
+// The window builds its pop-up panels right after its first paint; one
+// asked for before that (here on a window never shown) builds them at once
+// and opens as always.
+TEST(FlowPopUpPanels, BuiltAfterTheFirstPaintOrWhenOneIsAskedFor)
+{
+    AppContext context;
+    MessageRecorder messages;
+    {
+        frmFlow shown(context);
+        EXPECT_EQ(shown.findChild<QGroupBox*>(QStringLiteral("pnlLDValves")), nullptr);
+        shown.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+        QApplication::processEvents();
+        const auto* valves = shown.findChild<QGroupBox*>(QStringLiteral("pnlLDValves"));
+        ASSERT_NE(valves, nullptr);
+        EXPECT_TRUE(valves->isHidden());
+    }
+    frmFlow early(context);
+    early.menuAction(QStringLiteral("Valves"))->trigger();
+    const auto* valves = early.findChild<QGroupBox*>(QStringLiteral("pnlLDValves"));
+    ASSERT_NE(valves, nullptr);
+    EXPECT_TRUE(valves->isVisibleTo(&early));
+    EXPECT_EQ(early.valveLDTotal(), 0);
+    EXPECT_EQ(early.fittingLDTotal(), 0);
+}
 
 TEST_F(FlowPanels, ValveAndFittingCaptionsShowTheirConstants)
 {
