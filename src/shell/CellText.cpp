@@ -84,6 +84,12 @@ void DrawCellText(QPainter& painter, const QRect& rect, int flags, const QString
 {
     if (text.isEmpty())
         return;
+    // Right-to-left lines are placed with rules of their own (leading blanks
+    // at the right): those are left to drawText.
+    if (painter.layoutDirection() == Qt::RightToLeft) {
+        painter.drawText(rect, flags, text);
+        return;
+    }
     const LaidOut& l = laidOut(painter.font(), painter.layoutDirection(), text);
     const QRectF r(rect);
     // drawText lays out lines until one reaches the rectangle's bottom.

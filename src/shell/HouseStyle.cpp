@@ -1,5 +1,7 @@
 #include "shell/HouseStyle.h"
 
+#include "shell/CellText.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QImage>
@@ -59,6 +61,35 @@ public:
                              [&](QPainter* to) { QProxyStyle::drawPrimitive(pe, opt, to, w); }))
                     return;
         QProxyStyle::drawPrimitive(pe, opt, p, w);
+    }
+
+    // Item texts (labels, the captions of buttons, options and group boxes)
+    // drawn from layouts kept between paints, where the text and its flags
+    // allow that with drawText's very pixels: enabled, aligned only, no
+    // mnemonic to underline, no wrapping, clipped as drawText clips.
+    void drawItemText(QPainter* p, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole) const override
+    {
+        constexpr int kAlignOnly = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask;
+        const int rest = flags & ~kAlignOnly & ~(Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+        const bool mnemonic = (flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic)) && text.contains(QLatin1Char('&'));
+        const int align = flags & kAlignOnly;
+        const bool plainAlignment = !(align & (Qt::AlignJustify | Qt::AlignAbsolute | Qt::AlignBaseline));
+        if (!p || !enabled || rest != 0 || mnemonic || !plainAlignment || text.contains(QLatin1Char('\t'))
+            || text.contains(QChar(ushort(0x9c)))) {
+            QProxyStyle::drawItemText(p, rect, flags, pal, enabled, text, textRole);
+            return;
+        }
+        if (text.isEmpty())
+            return;
+        QPen savedPen;
+        if (textRole != QPalette::NoRole) {
+            savedPen = p->pen();
+            p->setPen(QPen(pal.brush(textRole), savedPen.widthF()));
+        }
+        DrawCellText(*p, rect, align, text);
+        if (textRole != QPalette::NoRole)
+            p->setPen(savedPen);
     }
 
     // Fewer rows than the raster engine's threshold of 96.

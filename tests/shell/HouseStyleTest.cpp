@@ -146,3 +146,37 @@ TEST(HouseStyle, GroupBoxFramesAreFusionsPixels)
     }
 }
 
+
+// Item texts (labels, button, option and group box captions) are drawn from
+// kept layouts where that gives drawText's pixels; every case must match
+// Fusion's drawing: plain, with a mnemonic to underline, disabled, wrapped,
+// of two lines, cut at the edge, in each alignment, drawn twice.
+TEST(HouseStyle, ItemTextsAreFusionsPixels)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle* house = QApplication::style();
+    const QString texts[] = {QStringLiteral("Design Pressure (psig)"), QStringLiteral("&Weld Neck"),
+                             QStringLiteral("Carbon\n(Norm)"), QStringLiteral("Minimum Wall Thickness and more words"),
+                             QStringLiteral("R&D"), QStringLiteral("1/2")};
+    const int flags[] = {Qt::AlignLeft | Qt::AlignVCenter,
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                         Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextHideMnemonic,
+                         Qt::AlignRight | Qt::AlignTop,
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap};
+    const QRect rects[] = {QRect(2, 2, 200, 18), QRect(1, 0, 60, 30)};
+    for (int pass = 0; pass < 2; ++pass)
+        for (const QString& text : texts)
+            for (int f : flags)
+                for (const QRect& r : rects)
+                    for (bool enabled : {true, false}) {
+                        auto with = [&](QStyle* style) {
+                            return drawn(QSize(210, 40), 1, {}, [&](QPainter& p) {
+                                style->drawItemText(&p, r, f, QApplication::palette(), enabled, text,
+                                                    QPalette::WindowText);
+                            });
+                        };
+                        EXPECT_EQ(with(house), with(fusion.get()))
+                            << text.toStdString() << ", flags " << f << ", " << r.width() << "x" << r.height()
+                            << (enabled ? "" : ", disabled") << (pass ? ", drawn again" : "");
+                    }
+}
