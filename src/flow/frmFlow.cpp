@@ -19,7 +19,6 @@
 #include "shell/Twips.h"
 
 #include <QAction>
-#include <QTimer>
 #include <QClipboard>
 #include <QFrame>
 #include <QGroupBox>
@@ -68,6 +67,7 @@ frmFlow::frmFlow(AppContext& context, QWidget* parent)
     buildResultsPanel();
     // The pop-up panels are built once the window has been painted, or when
     // one is first asked for (see ensurePopUps).
+    buildAfterFirstPaint([this] { ensurePopUps(); });
     connectEmptying();
     setOuterSizeTwips(7305, 5160, true);
     move(twipsToPx(1530), twipsToPx(2700));
@@ -85,16 +85,6 @@ void frmFlow::ensurePopUps() const
         const_cast<frmFlow*>(this)->buildPopUps();
 }
 
-bool frmFlow::event(QEvent* e)
-{
-    // The first paint shows the window; the pop-up panels follow as soon
-    // as the event loop is free again.
-    if (e->type() == QEvent::Paint && !m_popUps && !m_popUpsQueued) {
-        m_popUpsQueued = true;
-        QTimer::singleShot(0, this, [this] { ensurePopUps(); });
-    }
-    return ToolWindow::event(e);
-}
 
 void frmFlow::buildMenus()
 {

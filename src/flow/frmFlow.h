@@ -53,7 +53,6 @@ public:
 
 protected:
     void Print_Click() override;
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -144,7 +143,6 @@ private:
     FlowEntrancePanel* m_entrance = nullptr;
     FlowReducerPanel* m_reducer = nullptr;
     FlowPopUps* m_popUps = nullptr;
-    bool m_popUpsQueued = false;
 };
 
 } // namespace zentrova

@@ -84,12 +84,22 @@ void DrawCellText(QPainter& painter, const QRect& rect, int flags, const QString
 {
     if (text.isEmpty())
         return;
-    // Right-to-left lines are placed with rules of their own (leading blanks
-    // at the right): those are left to drawText.
-    if (painter.layoutDirection() == Qt::RightToLeft) {
+    // What the kept layouts do as drawText does: one horizontal and one
+    // vertical alignment, a mnemonic flag with no '&' to act on, left to
+    // right. Anything else (wrapping, an '&' to underline, no clipping,
+    // justified or right-to-left lines, which have placing rules of their
+    // own, length variants) is left to drawText.
+    constexpr int kAlignOnly = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignBottom
+                               | Qt::AlignVCenter;
+    constexpr int kMnemonic = Qt::TextShowMnemonic | Qt::TextHideMnemonic;
+    const bool plain = (flags & ~(kAlignOnly | kMnemonic)) == 0
+                       && !((flags & kMnemonic) && text.contains(QLatin1Char('&')))
+                       && painter.layoutDirection() != Qt::RightToLeft && !text.contains(QChar(ushort(0x9c)));
+    if (!plain) {
         painter.drawText(rect, flags, text);
         return;
     }
+    flags &= kAlignOnly;
     const LaidOut& l = laidOut(painter.font(), painter.layoutDirection(), text);
     const QRectF r(rect);
     // drawText lays out lines until one reaches the rectangle's bottom.

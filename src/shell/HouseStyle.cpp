@@ -18,7 +18,8 @@ namespace zentrova {
 
 namespace {
 
-// The Fusion look, with two of its costliest drawings kept once drawn.
+// The Fusion look, with two of its costliest drawings kept once drawn, and
+// item texts drawn from kept layouts (see CellText.h).
 //
 // Scroll bars and group box frames are drawn from their option alone (no
 // text, no icon), so a drawing can be kept under a key of everything Fusion
@@ -64,19 +65,12 @@ public:
     }
 
     // Item texts (labels, the captions of buttons, options and group boxes)
-    // drawn from layouts kept between paints, where the text and its flags
-    // allow that with drawText's very pixels: enabled, aligned only, no
-    // mnemonic to underline, no wrapping, clipped as drawText clips.
+    // drawn from layouts kept between paints, as QStyle::drawItemText draws
+    // an enabled text; a disabled one keeps Fusion's own drawing.
     void drawItemText(QPainter* p, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole) const override
     {
-        constexpr int kAlignOnly = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask;
-        const int rest = flags & ~kAlignOnly & ~(Qt::TextShowMnemonic | Qt::TextHideMnemonic);
-        const bool mnemonic = (flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic)) && text.contains(QLatin1Char('&'));
-        const int align = flags & kAlignOnly;
-        const bool plainAlignment = !(align & (Qt::AlignJustify | Qt::AlignAbsolute | Qt::AlignBaseline));
-        if (!p || !enabled || rest != 0 || mnemonic || !plainAlignment || text.contains(QLatin1Char('\t'))
-            || text.contains(QChar(ushort(0x9c)))) {
+        if (!p || !enabled) {
             QProxyStyle::drawItemText(p, rect, flags, pal, enabled, text, textRole);
             return;
         }
@@ -87,7 +81,7 @@ public:
             savedPen = p->pen();
             p->setPen(QPen(pal.brush(textRole), savedPen.widthF()));
         }
-        DrawCellText(*p, rect, align, text);
+        DrawCellText(*p, rect, flags, text);
         if (textRole != QPalette::NoRole)
             p->setPen(savedPen);
     }

@@ -27,6 +27,8 @@
 #include <QScrollArea>
 #include <QStyle>
 
+#include <utility>
+
 namespace zentrova {
 
 ToolWindow::ToolWindow(const QString& objectName, const QString& caption, QWidget* parent)
@@ -110,6 +112,15 @@ void ToolWindow::fitClientToControls()
     // A resizable window fits its grid to itself, not itself to its controls.
     if (m_fixed)
         applyClientSize(needed);
+}
+
+void ToolWindow::buildAfterFirstPaint(std::function<void()> build) { m_afterFirstPaint = std::move(build); }
+
+bool ToolWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::Paint && m_afterFirstPaint)
+        QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, nullptr));
+    return QMainWindow::event(e);
 }
 
 void ToolWindow::showEvent(QShowEvent* e)

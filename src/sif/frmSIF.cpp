@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -48,6 +47,7 @@ frmSIF::frmSIF(AppContext& context, QWidget* parent)
     buildBar();
     // The component panels are all hidden when the window opens; they are
     // built once it has been painted (or when a component opens first).
+    buildAfterFirstPaint([this] { buildPanels(); });
 
     addPrintMenu(QStringLiteral("P&rint"));
     addHelpMenu(60, QStringLiteral("&Transferring Data"), 20);
@@ -153,16 +153,6 @@ void frmSIF::buildPanels()
         p->raise();
 }
 
-bool frmSIF::event(QEvent* e)
-{
-    // The first paint shows the bar; the panels follow as soon as the
-    // event loop is free again, so that the window appears first.
-    if (e->type() == QEvent::Paint && m_panels.empty() && !m_panelsQueued) {
-        m_panelsQueued = true;
-        QTimer::singleShot(0, this, &frmSIF::buildPanels);
-    }
-    return ToolWindow::event(e);
-}
 
 SifPanel* frmSIF::panel(SifComponent c) const
 {

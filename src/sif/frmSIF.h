@@ -66,9 +66,6 @@ public:
     // Builds the component panels now, when they are not built yet.
     void buildPanels();
 
-protected:
-    bool event(QEvent* e) override;
-
 private:
     void buildBar();
     void component_Click(SifComponent c);
@@ -96,7 +93,6 @@ private:
     std::vector<BarEntry> m_bar;
     std::array<Picture*, kSifAreaCount> m_areas{};
     std::vector<SifPanel*> m_panels;
-    bool m_panelsQueued = false;
 };
 
 } // namespace zentrova

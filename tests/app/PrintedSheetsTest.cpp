@@ -4,6 +4,7 @@
 // back equal to its grid, the long pipe table printed with its headings on
 // each page, and the defaults a double-click makes said in the window.
 #include "support/Driving.h"
+#include "support/Sheets.h"
 #include "AllTools.h"
 #include "shell/AppContext.h"
 #include "shell/Grid.h"
@@ -49,17 +50,6 @@ QAction* action(QWidget* w, const char* name)
     return a;
 }
 
-void expectTextsInColumns(const SheetLayout& layout)
-{
-    ASSERT_FALSE(layout.texts.empty());
-    for (const SheetText& t : layout.texts) {
-        EXPECT_LE(t.width, t.column.width() + 0.01) << t.text.toStdString();
-        EXPECT_GE(t.baseline.x(), t.column.left() - 0.01) << t.text.toStdString();
-        EXPECT_LE(t.baseline.x() + t.width, t.column.right() + 0.01) << t.text.toStdString();
-        EXPECT_LE(t.column.right(), layout.page.width() + 0.01) << t.text.toStdString();
-    }
-}
-
 class Sheets : public ::testing::Test {
 protected:
     void SetUp() override
@@ -94,7 +84,7 @@ protected:
         EXPECT_TRUE(messages.stops.isEmpty()) << messages.stops.join('|').toStdString();
         EXPECT_FALSE(layouts.empty());
         for (const SheetLayout& l : layouts)
-            expectTextsInColumns(l);
+            test_support::ExpectTextsInColumns(l);
         // Kept for looking at when asked (ZENTROVA_SHEETS_DIR).
         if (const QByteArray keep = qgetenv("ZENTROVA_SHEETS_DIR"); !keep.isEmpty()) {
             const QString copy = QDir(QString::fromLocal8Bit(keep)).filePath(name);

@@ -82,6 +82,27 @@ struct Program {
                 return t;
         return nullptr;
     }
+    static frmMenu* menu()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<frmMenu*>(w); m && m->isVisible())
+                return m;
+        return nullptr;
+    }
+    // The menu switched to the toolbar, and the toolbar's configure button
+    // back to a new menu (null when a step failed).
+    static frmMenu* toToolBarAndBack(frmMenu* menu)
+    {
+        menu->Tool->trigger();
+        flush();
+        frmToolBar* bar = toolbar();
+        EXPECT_NE(bar, nullptr);
+        if (!bar)
+            return nullptr;
+        bar->cmdConfig->click();
+        flush();
+        return Program::menu();
+    }
 };
 
 } // namespace
@@ -153,16 +174,7 @@ TEST(Menu, AFailedWriteIsSaidOnceAndNothingStaysOpen)
     frmMenu* menu = frmMenu::Load(p.context);
     for (int k = 0; k < 3; ++k) {
         ASSERT_NE(menu, nullptr);
-        menu->Tool->trigger();
-        Program::flush();
-        frmToolBar* bar = Program::toolbar();
-        ASSERT_NE(bar, nullptr);
-        QTest::mouseClick(bar->cmdConfig, Qt::LeftButton);
-        Program::flush();
-        menu = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<frmMenu*>(w); m && m->isVisible())
-                menu = m;
+        menu = Program::toToolBarAndBack(menu);
     }
     ASSERT_NE(menu, nullptr);
     menu->close();
@@ -286,10 +298,7 @@ TEST(ToolBar, ConfigureBringsTheMenuBackAndKeepsToolWindows)
     EXPECT_EQ(Program::toolbar(), nullptr);
     EXPECT_TRUE(p.context.registry.isOpen(QStringLiteral("flange")));
     EXPECT_EQ(p.prefs(), QStringLiteral("0,0,1\r\n")); // the switch wrote menu mode
-    frmMenu* menu = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<frmMenu*>(w); m && m->isVisible())
-            menu = m;
+    frmMenu* menu = Program::menu();
     ASSERT_NE(menu, nullptr);
     menu->Config->trigger(); // the frames show the location kept
     EXPECT_TRUE(menu->optTR->isChecked());
@@ -433,16 +442,7 @@ TEST(Instances, DISABLED_SwitchModes)
     frmMenu* menu = frmMenu::Load(context, true);
     for (int k = 0; k < switches / 2; ++k) {
         ASSERT_NE(menu, nullptr);
-        menu->Tool->trigger();
-        Program::flush();
-        frmToolBar* bar = Program::toolbar();
-        ASSERT_NE(bar, nullptr);
-        bar->cmdConfig->click();
-        Program::flush();
-        menu = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<frmMenu*>(w); m && m->isVisible())
-                menu = m;
+        menu = Program::toToolBarAndBack(menu);
     }
     ASSERT_NE(menu, nullptr);
     menu->close();

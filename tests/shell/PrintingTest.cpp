@@ -3,6 +3,7 @@
 // PDF, the sheet's header and footer read back from the PDF, every text
 // kept inside its column, and tables over several pages.
 #include "support/Driving.h"
+#include "support/Sheets.h"
 #include "shell/Grid.h"
 #include "shell/Messages.h"
 #include "shell/PrinterJobs.h"
@@ -383,21 +384,6 @@ TEST_F(PrintingFixture, ReportDetailsCancelAndUnwritableFile)
 }
 
 namespace {
-// Every text of a layout inside its column and every column on the page.
-void expectTextsInColumns(const SheetLayout& layout)
-{
-    ASSERT_FALSE(layout.texts.empty());
-    for (const SheetText& t : layout.texts) {
-        EXPECT_LE(t.width, t.column.width() + 0.01) << t.text.toStdString();
-        EXPECT_GE(t.baseline.x(), t.column.left() - 0.01) << t.text.toStdString();
-        EXPECT_LE(t.baseline.x() + t.width, t.column.right() + 0.01) << t.text.toStdString();
-        EXPECT_GE(t.column.left(), -0.01) << t.text.toStdString();
-        EXPECT_LE(t.column.right(), layout.page.width() + 0.01) << t.text.toStdString();
-        EXPECT_LE(t.column.bottom(), layout.page.height() + 0.01) << t.text.toStdString();
-        EXPECT_GE(t.page, 0);
-        EXPECT_LT(t.page, layout.pages);
-    }
-}
 
 QPrinter& pdfPrinter(QPageSize::PageSizeId size, QPageLayout::Orientation o = QPageLayout::Portrait)
 {
@@ -436,7 +422,7 @@ TEST_F(PrintingFixture, NoTextRunsOutOfItsColumn)
         const SheetLayout layout =
             LayOutReport(r, &printer, SheetPageSize(printer), MakeSheetHead(r.title, r.sources));
         SCOPED_TRACE(QPageSize(size).name().toStdString());
-        expectTextsInColumns(layout);
+        test_support::ExpectTextsInColumns(layout);
         // The reducer label wraps in the label column, left of its value.
         double valueLeft = -1;
         int labelLines = 0;
@@ -539,7 +525,7 @@ TEST_F(PrintingFixture, LongTablePrintsWithHeadingsOnEveryPageAndExportsAsShown)
     SetSheetObserver([&](const SheetLayout& l) { seen = l; });
     ASSERT_TRUE(PrintTableSheet(printer, t));
     SetSheetObserver({});
-    expectTextsInColumns(seen);
+    test_support::ExpectTextsInColumns(seen);
     const int pages = pdfPages(pdf);
     ASSERT_GE(pages, 3);
     EXPECT_EQ(pages, seen.pages);

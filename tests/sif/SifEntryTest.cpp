@@ -3,6 +3,7 @@
 // that are emptied as soon as an input they depend on changes, the printed
 // report of a failed or uncomputed case, and the hover caption on leaving.
 #include "SifWindowFixture.h"
+#include "support/Sheets.h"
 
 #include "common/Pi.h"
 #include "sif/SifCalc.h"
@@ -27,16 +28,6 @@ QStringList shownTexts(const QWidget* root)
         out << l->text();
     for (const QLineEdit* f : root->findChildren<QLineEdit*>())
         out << f->text();
-    return out;
-}
-
-QStringList reportTexts(const Report& r)
-{
-    QStringList out{r.title};
-    for (const auto& s : r.sections)
-        for (const auto& [label, value] : s.rows)
-            out << label << value;
-    out << r.notes;
     return out;
 }
 
@@ -176,7 +167,7 @@ TEST_F(SifWindow, ExtremeInputsNeverShowInfOrNaN)
                 rec.clear();
                 click(p.ok);
                 const std::string where = field->objectName().toStdString() + " = " + extreme;
-                for (const QString& t : shownTexts(w) + rec.all + reportTexts(w->buildReport()))
+                for (const QString& t : shownTexts(w) + rec.all + test_support::ReportTexts(w->buildReport()))
                     EXPECT_FALSE(t.contains(kInfNan)) << where << ": " << t.toStdString();
                 ++runs;
             }
@@ -272,23 +263,23 @@ TEST_F(SifWindow, TheReportOfAFailedOrUncomputedCaseSaysSo)
     fill({{w->txttn, "0.28"}, {w->txtR1, "0"}, {w->txtr2, "3.1725"}});
     click(w->cmdEllOK);
     Report r = w->buildReport();
-    QString all = joined(reportTexts(r));
+    QString all = joined(test_support::ReportTexts(r));
     EXPECT_TRUE(all.contains(QStringLiteral("Invalid R value"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("3.1725"))) << all.toStdString();
 
     w->txtR1->setText(QStringLiteral("2,5"));
     click(w->cmdEllOK);
-    all = joined(reportTexts(w->buildReport()));
+    all = joined(test_support::ReportTexts(w->buildReport()));
     EXPECT_TRUE(all.contains(QStringLiteral("\"2,5\""))) << all.toStdString();
 
     w->txtR1->setText(QStringLiteral("9"));
-    all = joined(reportTexts(w->buildReport()));
+    all = joined(test_support::ReportTexts(w->buildReport()));
     EXPECT_FALSE(all.contains(QStringLiteral("2,5"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("No result"))) << all.toStdString();
 
     click(w->cmdEllOK);
     r = w->buildReport();
-    all = joined(reportTexts(r));
+    all = joined(test_support::ReportTexts(r));
     EXPECT_FALSE(all.contains(QStringLiteral("No result"))) << all.toStdString();
     ASSERT_FALSE(r.sections.empty());
     EXPECT_EQ(r.sections.back().rows.back().second, w->lblElli->text());

@@ -2,6 +2,7 @@
 // temperatures, typing inputs, the checks and their focus moves, the default
 // offers, a missing or short material file, menus, printing and keyboard use.
 #include "common/FileLookup.h"
+#include "support/Sheets.h"
 #include "shell/AppContext.h"
 #include "shell/HelpViewer.h"
 #include "shell/Messages.h"
@@ -652,16 +653,6 @@ TEST_F(WallWindow, Screenshots)
 
 namespace {
 const QRegularExpression kInfNan(QStringLiteral("\\b(inf|infinity|nan)\\b"), QRegularExpression::CaseInsensitiveOption);
-
-QStringList wallReportTexts(const Report& r)
-{
-    QStringList out{r.title};
-    for (const auto& s : r.sections)
-        for (const auto& [label, value] : s.rows)
-            out << label << value;
-    out << r.notes;
-    return out;
-}
 } // namespace
 
 // Each numeric field reads one number with an optional unit of its own
@@ -805,14 +796,14 @@ TEST_F(WallWindow, TheWallIsEmptiedWhenAnInputChangesAndTheReportFollowsTheScree
         f->setText(f->text() + QStringLiteral("1"));
         EXPECT_TRUE(w->lblMinWallVal->text().isEmpty()) << f->objectName().toStdString();
     }
-    const QString all = wallReportTexts(w->wallReport()).join(QStringLiteral(" | "));
+    const QString all = test_support::ReportTexts(w->wallReport()).join(QStringLiteral(" | "));
     EXPECT_TRUE(all.contains(QStringLiteral("No wall"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("Required Minimum Wall t"))) << all.toStdString();
 
     // A failed case prints its inputs and the message that refused it.
     w->txtPipeOD->setText(QStringLiteral("6,625"));
     w->cmdOK->click();
-    const QString failed = wallReportTexts(w->wallReport()).join(QStringLiteral(" | "));
+    const QString failed = test_support::ReportTexts(w->wallReport()).join(QStringLiteral(" | "));
     EXPECT_TRUE(failed.contains(QStringLiteral("6,625"))) << failed.toStdString();
     EXPECT_TRUE(failed.contains(QStringLiteral("use a point"), Qt::CaseInsensitive)) << failed.toStdString();
 }
@@ -831,7 +822,7 @@ TEST_F(WallWindow, ExtremeInputsNeverShowInfOrNaN)
             type(field, QString::fromLatin1(extreme));
             rec->clear();
             w->cmdOK->click();
-            QStringList texts = rec->all + wallReportTexts(w->wallReport());
+            QStringList texts = rec->all + test_support::ReportTexts(w->wallReport());
             for (const QLineEdit* f : w->findChildren<QLineEdit*>())
                 texts << f->text();
             texts << w->lblMinWallVal->text();
