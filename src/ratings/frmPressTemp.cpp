@@ -1,6 +1,7 @@
 #include "ratings/frmPressTemp.h"
 
 #include "common/FileLookup.h"
+#include "common/KeptLoad.h"
 #include "common/NumericInput.h"
 #include "ratings/RatingNotes.h"
 #include "ratings/frmMatlGrp1.h"
@@ -70,7 +71,7 @@ frmPressTemp::frmPressTemp(AppContext& context, QWidget* parent)
     // Opening: class 150, the file read, the grid laid out and filled.
     BusyPointer busy;
     m_class = 150;
-    m_table = LoadRatingFile(FindDataFile(kRatingFile));
+    m_table = LoadKept<RatingTable>("ratings", FindDataFile(kRatingFile), [](const std::string& p) { return LoadRatingFile(p); });
     setupGrid();
     fillGrid(m_class);
 }

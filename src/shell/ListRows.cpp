@@ -1,9 +1,32 @@
 #include "shell/ListRows.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QStyle>
+#include <algorithm>
 
 namespace zentrova {
+
+namespace {
+
+// The width of a row's text in a font, kept by font and text: the same
+// lists are filled with the same texts each time a window opens, and
+// measuring a text means shaping it.
+int textWidth(const QFontMetrics& fm, const QString& fontKey, const QString& text)
+{
+    static QHash<QString, QHash<QString, int>> widths;
+    QHash<QString, int>& inFont = widths[fontKey];
+    if (const auto it = inFont.constFind(text); it != inFont.constEnd())
+        return *it;
+    if (inFont.size() >= 4096)
+        inFont.clear();
+    const int w = fm.horizontalAdvance(text);
+    inFont.insert(text, w);
+    return w;
+}
+
+} // namespace
 
 RowsList::RowsList(QWidget* parent)
     : QListWidget(parent)
@@ -14,8 +37,11 @@ RowsList::RowsList(QWidget* parent)
 void RowsList::reset()
 {
     QListWidget::reset();
-    if (count() == 0 && !uniformItemSizes())
-        setUniformItemSizes(true); // an emptied list starts again
+    if (count() == 0) {
+        m_widest = 0;
+        if (!uniformItemSizes())
+            setUniformItemSizes(true); // an emptied list starts again
+    }
 }
 
 void RowsList::rowsInserted(const QModelIndex& parent, int first, int last)
@@ -33,27 +59,50 @@ void RowsList::dataChanged(const QModelIndex& from, const QModelIndex& to, const
 void RowsList::resizeEvent(QResizeEvent* e)
 {
     QListWidget::resizeEvent(e);
-    check(0, count() - 1); // a list made narrower looks at its rows again
+    checkRoom(); // a list made narrower looks at its widest row again
+}
+
+void RowsList::changeEvent(QEvent* e)
+{
+    QListWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        m_widest = 0;
+        check(0, count() - 1);
+    }
+}
+
+int RowsList::room() const
+{
+    // The list's inside, less a vertical scroll bar that may come, less the
+    // margins the style puts round a row's text.
+    return contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - 16;
+}
+
+void RowsList::checkRoom()
+{
+    if (uniformItemSizes() && m_widest > room())
+        setUniformItemSizes(false);
 }
 
 void RowsList::check(int first, int last)
 {
     if (!uniformItemSizes() || first < 0)
         return;
-    const QFontMetrics fm(font());
-    // The room a row has: the list's inside, less a vertical scroll bar
-    // that may come, less the margins the style puts round a row's text.
-    const int room = contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - 16;
+    const QFont f = font();
+    const QFontMetrics fm(f);
+    const QString fontKey = f.key() + QLatin1Char('@') + QString::number(fm.fontDpi());
     for (int row = first; row <= last && row < count(); ++row) {
         const QListWidgetItem* it = item(row);
         const QString text = it->text();
         if (it->data(Qt::FontRole).isValid() || it->data(Qt::DecorationRole).isValid()
             || it->data(Qt::SizeHintRole).isValid() || text.contains(QLatin1Char('\n'))
-            || text.contains(QChar::LineSeparator) || fm.horizontalAdvance(text) > room) {
+            || text.contains(QChar::LineSeparator)) {
             setUniformItemSizes(false);
             return;
         }
+        m_widest = std::max(m_widest, textWidth(fm, fontKey, text));
     }
+    checkRoom();
 }
 
 } // namespace zentrova

@@ -21,11 +21,20 @@ protected:
     void rowsInserted(const QModelIndex& parent, int first, int last) override;
     void dataChanged(const QModelIndex& from, const QModelIndex& to, const QList<int>& roles = QList<int>()) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     // Measures each row from now on when one of rows first..last does not
     // fit the one-size rule.
     void check(int first, int last);
+    // The same when the widest row measured no longer fits.
+    void checkRoom();
+    int room() const;
+
+    // The widest row text measured since the list was last emptied; rows
+    // changed or taken away since are still counted, which can only make
+    // the list measure each row sooner.
+    int m_widest = 0;
 };
 
 } // namespace zentrova

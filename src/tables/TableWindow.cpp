@@ -1,6 +1,7 @@
 #include "tables/TableWindow.h"
 
 #include "common/FileLookup.h"
+#include "common/KeptLoad.h"
 #include "shell/Grid.h"
 #include "shell/Twips.h"
 #include "shell/WindowServices.h"
@@ -89,7 +90,8 @@ void TableWindow::layoutGrid()
 
 void TableWindow::fillGrid()
 {
-    m_table = LoadLayoutTable(m_layout, FindDataFile(m_layout.fileName));
+    m_table = LoadKept<TextTable>(m_layout.fileName, FindDataFile(m_layout.fileName),
+                       [this](const std::string& p) { return LoadLayoutTable(m_layout, p); });
     for (int r = 0; r < m_table.records; ++r)
         for (int c = 0; c < m_table.fields; ++c)
             m_grid->setText(r + 1, c, fromStd(m_table.cell(r, c)));

@@ -2,6 +2,7 @@
 
 #include "common/FieldReading.h"
 #include "common/FileLookup.h"
+#include "common/KeptLoad.h"
 #include "common/PictureFormat.h"
 #include "shell/AppContext.h"
 #include "shell/FieldInput.h"
@@ -180,7 +181,7 @@ void frmWallthickness::Form_Load()
     CenterForm(this);
     {
         BusyPointer busy;
-        m_table = LoadMaterialTable(FindDataFile(kMaterialFile));
+        m_table = LoadKept<MaterialTable>("materials", FindDataFile(kMaterialFile), [](const std::string& p) { return LoadMaterialTable(p); });
     }
     const std::string problem = MaterialFileProblem(m_table, kMaterialFile);
     if (!problem.empty())
