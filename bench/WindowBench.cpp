@@ -18,6 +18,7 @@
 #include "shell/AppContext.h"
 #include "shell/Grid.h"
 #include "shell/HouseStyle.h"
+#include "shell/KeptDrawing.h"
 #include "pipedata/PipeGrid.h"
 #include "pipedata/PipePrefs.h"
 #include "pipedata/PipeTable.h"
@@ -255,6 +256,9 @@ int benchOpen(int pairs, const QString& only)
                     quantile(tool, 0.5) - quantile(built, 0.5) - quantile(shown, 0.5), quantile(idle, 0.5));
         std::fflush(stdout);
     }
+    const KeptDrawingCounts drawn = KeptDrawingCounted();
+    std::printf("kept drawings: %lld made, %lld copies used, %lld drawn straight\n", drawn.kept, drawn.copied,
+                drawn.straight);
     std::printf("tool windows over 3 x a bare window with a menu: %d\n", worse);
     return 0;
 }

@@ -173,8 +173,10 @@ void frmFlangeData::chooseClass(QRadioButton* option, int flangeClass)
         // Emptying and refilling the list is not a size choice.
         const QSignalBlocker block(lstSize);
         lstSize->clear();
+        QStringList sizes;
         for (const auto& size : choice.sizes)
-            lstSize->addItem(qs(size));
+            sizes.push_back(qs(size));
+        lstSize->addItems(sizes);
     }
     if (choice.position < 0) {
         SelectFlangeSize(m_state, -1);

@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -22,23 +23,36 @@ struct LaidOut {
 
 constexpr qsizetype kKeptTexts = 2048;
 
-// The font's key, worked out again only when the font changes (a grid
-// draws all its cells in one font, and the key is a long text to build).
-const QString& fontKey(const QFont& font)
+} // namespace
+
+const QString& FontKey(const QFont& font)
 {
-    static QFont last;
-    static QString key = last.key();
-    if (!(font == last)) {
-        last = font;
-        key = font.key();
-    }
-    return key;
+    // The last few fonts asked for, the latest first: a window draws its
+    // texts in two or three fonts, in turn.
+    struct Known {
+        QFont font;
+        QString key;
+    };
+    static Known known[4];
+    static int count = 0;
+    for (int k = 0; k < count; ++k)
+        if (known[k].font == font) {
+            if (k > 0)
+                std::rotate(known, known + k, known + k + 1);
+            return known[0].key;
+        }
+    count = std::min(count + 1, int(std::size(known)));
+    std::rotate(known, known + count - 1, known + count);
+    known[0] = Known{font, font.key()};
+    return known[0].key;
 }
+
+namespace {
 
 LaidOut& laidOut(const QFont& font, Qt::LayoutDirection direction, const QString& text)
 {
     static QHash<QString, std::shared_ptr<LaidOut>> kept;
-    const QString key = fontKey(font) + QChar(0) + QChar(int(direction)) + text;
+    const QString key = FontKey(font) + QChar(0) + QChar(int(direction)) + text;
     if (auto it = kept.find(key); it != kept.end())
         return **it;
     if (kept.size() >= kKeptTexts)

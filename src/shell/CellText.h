@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QFont;
 class QPainter;
 class QRect;
 
@@ -13,5 +14,10 @@ namespace zentrova {
 // text is most of what drawing it costs, and grids and windows repaint the
 // same texts over and over. The pixels are drawText's.
 void DrawCellText(QPainter& painter, const QRect& rect, int flags, const QString& text);
+
+// The font's key (QFont::key), worked out again only when the font changes:
+// a grid draws all its cells in one font, and the key is a long text to
+// build.
+const QString& FontKey(const QFont& font);
 
 } // namespace zentrova

@@ -1,6 +1,7 @@
 #include "shell/HouseStyle.h"
 
 #include "shell/CellText.h"
+#include "shell/KeptDrawing.h"
 
 #include <QApplication>
 #include <QFont>
@@ -54,6 +55,23 @@ public:
         QProxyStyle::drawComplexControl(cc, opt, p, w);
     }
 
+    // List rows drawn from copies kept with the pixels under them: the row's
+    // text is laid out twice each time it is drawn (once to see whether it
+    // must be cut short), and lists repaint the same rows.
+    void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
+    {
+        if (ce == CE_ItemViewItem && opt && p)
+            if (const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(opt)) {
+                QByteArray what;
+                // The row is drawn clipped to its rectangle: no margin.
+                if (viewItemKey(what, *row)
+                    && DrawKeptOver(p, opt->rect, 0, std::move(what),
+                                    [&](QPainter* to) { QProxyStyle::drawControl(ce, opt, to, w); }))
+                    return;
+            }
+        QProxyStyle::drawControl(ce, opt, p, w);
+    }
+
     void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
     {
         if (pe == PE_FrameGroupBox && opt && p)
@@ -61,6 +79,13 @@ public:
                 if (drawKept(frameKey(*frame), opt->rect, p,
                              [&](QPainter* to) { QProxyStyle::drawPrimitive(pe, opt, to, w); }))
                     return;
+        if (opt && p && keptOver(pe)) {
+            QByteArray what;
+            if (optionKey(what, pe, *opt)
+                && DrawKeptOver(p, opt->rect, kOverMargin, std::move(what),
+                                [&](QPainter* to) { QProxyStyle::drawPrimitive(pe, opt, to, w); }))
+                return;
+        }
         QProxyStyle::drawPrimitive(pe, opt, p, w);
     }
 
@@ -70,12 +95,146 @@ public:
     void drawItemText(QPainter* p, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole) const override
     {
-        if (!p || !enabled) {
+        if (!p || text.isEmpty()) {
             QProxyStyle::drawItemText(p, rect, flags, pal, enabled, text, textRole);
             return;
         }
-        if (text.isEmpty())
+        // What the text's pixels depend on besides what is under it.
+        QByteArray what;
+        what.reserve(64 + text.size() * 2);
+        AppendKey(what, int(-1));
+        AppendKey(what, flags);
+        AppendKey(what, enabled);
+        AppendKey(what, int(textRole));
+        const QColor pen = textRole == QPalette::NoRole ? p->pen().color() : pal.brush(textRole).color();
+        AppendKey(what, pen.rgba64());
+        AppendKey(what, p->pen().widthF());
+        if (!enabled && !coloursKey(what, pal))
+            what.clear();
+        if (!what.isEmpty()) {
+            const QString& font = FontKey(p->font());
+            AppendKey(what, font.size());
+            what.append(reinterpret_cast<const char*>(font.constData()), font.size() * 2);
+            what.append(reinterpret_cast<const char*>(text.constData()), text.size() * 2);
+            if (DrawKeptOver(p, rect, kOverMargin, std::move(what), [&](QPainter* to) {
+                    drawItemTextNow(to, rect, flags, pal, enabled, text, textRole);
+                }))
+                return;
+        }
+        drawItemTextNow(p, rect, flags, pal, enabled, text, textRole);
+    }
+
+    // Fewer rows than the raster engine's threshold of 96.
+    static constexpr int kBandRows = 88;
+    // Fusion draws a pixel or two beyond an element's rectangle at places;
+    // a kept drawing takes in a margin round it so that those come too.
+    static constexpr int kMargin = 4;
+    // The same for drawings kept with the pixels under them (see
+    // KeptDrawing.h): a text's or a mark's edges may reach a little beyond
+    // its rectangle.
+    static constexpr int kOverMargin = 3;
+
+private:
+    // The elements drawn from copies kept with the pixels under them: the
+    // option marks, push buttons and field frames, which Fusion draws anew
+    // each time with anti-aliased curves.
+    static bool keptOver(PrimitiveElement pe)
+    {
+        return pe == PE_IndicatorRadioButton || pe == PE_IndicatorCheckBox || pe == PE_PanelButtonCommand
+               || pe == PE_FrameLineEdit || pe == PE_PanelLineEdit || pe == PE_FrameFocusRect;
+    }
+
+    // The colours of the option's palette in its current group, as raw
+    // values; false when a role is not a plain colour.
+    static bool coloursKey(QByteArray& key, const QPalette& palette)
+    {
+        AppendKey(key, int(palette.currentColorGroup()));
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush& b = palette.brush(palette.currentColorGroup(), QPalette::ColorRole(role));
+            if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush)
+                return false;
+            AppendKey(key, int(b.style()));
+            AppendKey(key, b.color().rgba64());
+        }
+        return true;
+    }
+
+    // Everything Fusion reads from the option of one of the elements above
+    // besides its rectangle; false when it cannot be told in a key (a
+    // palette of gradients or pictures, an option of an unknown kind).
+    static bool optionKey(QByteArray& key, PrimitiveElement pe, const QStyleOption& o)
+    {
+        AppendKey(key, int(pe));
+        AppendKey(key, o.type);
+        AppendKey(key, o.version);
+        AppendKey(key, uint(o.state));
+        AppendKey(key, int(o.direction));
+        if (!coloursKey(key, o.palette))
+            return false;
+        switch (o.type) {
+        case QStyleOption::SO_Default:
+            return true;
+        case QStyleOption::SO_Button: {
+            // The mark or panel alone: its caption and icon are drawn apart.
+            AppendKey(key, uint(static_cast<const QStyleOptionButton&>(o).features));
+            return true;
+        }
+        case QStyleOption::SO_Frame: {
+            const auto& f = static_cast<const QStyleOptionFrame&>(o);
+            AppendKey(key, f.lineWidth);
+            AppendKey(key, f.midLineWidth);
+            AppendKey(key, uint(f.features));
+            AppendKey(key, int(f.frameShape));
+            return true;
+        }
+        case QStyleOption::SO_FocusRect: {
+            const auto& f = static_cast<const QStyleOptionFocusRect&>(o);
+            AppendKey(key, f.backgroundColor.rgba64());
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    // Everything drawing a list row reads from its option besides its
+    // rectangle; false for a row with a picture or a check box, or a
+    // background that is not a plain colour.
+    static bool viewItemKey(QByteArray& key, const QStyleOptionViewItem& o)
+    {
+        if (!o.icon.isNull() || (o.features & QStyleOptionViewItem::HasCheckIndicator)
+            || (o.backgroundBrush.style() != Qt::NoBrush && o.backgroundBrush.style() != Qt::SolidPattern))
+            return false;
+        AppendKey(key, int(CE_ItemViewItem) + 0x10000);
+        AppendKey(key, o.version);
+        AppendKey(key, uint(o.state));
+        AppendKey(key, int(o.direction));
+        if (!coloursKey(key, o.palette))
+            return false;
+        AppendKey(key, uint(o.displayAlignment));
+        AppendKey(key, uint(o.decorationAlignment));
+        AppendKey(key, int(o.textElideMode));
+        AppendKey(key, int(o.decorationPosition));
+        AppendKey(key, o.decorationSize);
+        AppendKey(key, o.showDecorationSelected);
+        AppendKey(key, uint(o.features));
+        AppendKey(key, int(o.viewItemPosition));
+        AppendKey(key, int(o.backgroundBrush.style()));
+        AppendKey(key, o.backgroundBrush.color().rgba64());
+        const QString& font = FontKey(o.font);
+        AppendKey(key, font.size());
+        key.append(reinterpret_cast<const char*>(font.constData()), font.size() * 2);
+        key.append(reinterpret_cast<const char*>(o.text.constData()), o.text.size() * 2);
+        return true;
+    }
+
+    void drawItemTextNow(QPainter* p, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                         const QString& text, QPalette::ColorRole textRole) const
+    {
+        if (!enabled) {
+            QProxyStyle::drawItemText(p, rect, flags, pal, enabled, text, textRole);
             return;
+        }
         QPen savedPen;
         if (textRole != QPalette::NoRole) {
             savedPen = p->pen();
@@ -86,13 +245,6 @@ public:
             p->setPen(savedPen);
     }
 
-    // Fewer rows than the raster engine's threshold of 96.
-    static constexpr int kBandRows = 88;
-    // Fusion draws a pixel or two beyond an element's rectangle at places;
-    // a kept drawing takes in a margin round it so that those come too.
-    static constexpr int kMargin = 4;
-
-private:
     // The colours the option's palette gives in its current group, as
     // Fusion reads them. Palettes are copied with every widget that sets or
     // inherits one, so the palette's own cache key would differ for equal

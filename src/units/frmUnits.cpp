@@ -194,21 +194,25 @@ void frmUnits::fillFromTable(TableCategory category)
     m_unitCategory = CategoryKind::Table;
     m_currentTable.clear();
     clearLists();
+    QStringList names;
     for (const UnitEntry& entry : m_file.table(category)) {
         m_currentTable.push_back(entry);
-        lstFromUnit->addItem(QString::fromStdString(entry.name));
-        lstToUnit->addItem(QString::fromStdString(entry.name));
+        names.push_back(QString::fromStdString(entry.name));
     }
+    // Each list filled in one go: one insertion to lay out, not one per row.
+    lstFromUnit->addItems(names);
+    lstToUnit->addItems(names);
 }
 
 void frmUnits::fillWithNames(const std::string_view* names, int count)
 {
     m_currentTable.clear();
     clearLists();
+    QStringList texts;
     for (int k = 0; k < count; ++k)
-        lstFromUnit->addItem(fromStd(names[k]));
-    for (int k = 0; k < count; ++k)
-        lstToUnit->addItem(fromStd(names[k]));
+        texts.push_back(fromStd(names[k]));
+    lstFromUnit->addItems(texts);
+    lstToUnit->addItems(texts);
 }
 
 void frmUnits::optLength_Click(bool checked) { if (checked) fillFromTable(TableCategory::Length); }

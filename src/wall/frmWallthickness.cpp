@@ -188,8 +188,10 @@ void frmWallthickness::Form_Load()
         StopBox(this, fromStd(problem));
 
     lstMatl->clear();
+    QStringList names;
     for (const Material& m : m_table.materials)
-        lstMatl->addItem(fromStd(m.name));
+        names.push_back(fromStd(m.name));
+    lstMatl->addItems(names);
     if (lstMatl->count() > 0) {
         lstMatl->setCurrentRow(0); // chooses the first material
         lstMatl->setFocus();
@@ -225,8 +227,10 @@ void frmWallthickness::chooseMaterial(int position)
     }
     lblMatlSelect->setText(fromStd(material->name));
     const auto& texts = ColumnTexts();
+    QStringList temperatures;
     for (int k : ListedColumns(*material))
-        lstTemp->addItem(fromStd(std::string(texts[std::size_t(k - 1)])));
+        temperatures.push_back(fromStd(std::string(texts[std::size_t(k - 1)])));
+    lstTemp->addItems(temperatures);
     if (lstTemp->count() > 0) {
         lstTemp->setCurrentRow(0); // writes the first temperature and looks the stress up
         return;

@@ -1,0 +1,52 @@
+#pragma once
+#include <QByteArray>
+#include <QRect>
+#include <functional>
+
+class QPainter;
+
+namespace zentrova {
+
+// Draws `draw` (which paints an element whose rectangle is `element`, in the
+// painter's coordinates) as a copy of the finished pixels when the same
+// element was drawn before over the same pixels.
+//
+// What is kept is the area round the element (`margin` pixels more each
+// way, within the painter's clip) as it was before the element was drawn and
+// as it was after; a copy is used only when the pixels there now are
+// exactly the pixels it was drawn over, so anti-aliased edges and text that
+// blend into what is under them come out as drawing them would. `what`
+// must say everything the drawing depends on besides those pixels and the
+// element's place (its kind, size, state, colours, font, text); the size,
+// the painter's hints and direction, and where the area lies round the
+// element are added here.
+//
+// Anything it cannot copy exactly is drawn straight: a device that is not
+// an image in memory (a printer, a PDF, a picture), a device pixel ratio
+// other than 1, a transform other than a move by whole pixels, an opacity
+// or composition of its own, a clip other than one rectangle. Returns
+// false when it drew nothing, so that the caller draws.
+bool DrawKeptOver(QPainter* painter, const QRect& element, int margin, QByteArray what,
+                  const std::function<void(QPainter*)>& draw);
+
+// Appends a value's bytes to a key for DrawKeptOver.
+template <typename T>
+void AppendKey(QByteArray& key, const T& value)
+{
+    key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+// Copies on (the default) or off: off, everything is drawn straight (to
+// compare the two, and to time them).
+void SetKeptDrawing(bool on);
+
+// How many drawings are kept, and how many copies were used, since the
+// start (for tests and the window bench).
+struct KeptDrawingCounts {
+    long long kept = 0;
+    long long copied = 0;
+    long long straight = 0;
+};
+KeptDrawingCounts KeptDrawingCounted();
+
+} // namespace zentrova

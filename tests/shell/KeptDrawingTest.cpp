@@ -1,0 +1,360 @@
+#include "shell/CellText.h"
+#include "shell/KeptDrawing.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QPainter>
+#include <QPicture>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+using namespace zentrova;
+
+namespace {
+
+using Draw = std::function<void(QStyle*, QPainter&)>;
+
+// The grounds an element is drawn over: a plain colour, a gradient and a
+// fine pattern, so that edges blending into the ground would show.
+enum class Ground { Plain, Gradient, Pattern };
+
+QImage ground(Ground g, QSize size, qreal ratio = 1)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor(239, 239, 239));
+    QPainter p(&image);
+    if (g == Ground::Gradient) {
+        QLinearGradient grad(0, 0, size.width(), size.height());
+        grad.setColorAt(0, QColor(250, 240, 200));
+        grad.setColorAt(1, QColor(40, 90, 160));
+        p.fillRect(QRect(QPoint(), size), grad);
+    } else if (g == Ground::Pattern) {
+        p.fillRect(QRect(QPoint(), size), QBrush(QColor(90, 30, 30), Qt::Dense4Pattern));
+    }
+    return image;
+}
+
+struct Element {
+    const char* name;
+    Draw draw;
+};
+
+QStyleOptionButton buttonOption(QRect r, QStyle::State extra, QStyleOptionButton::ButtonFeatures features = {})
+{
+    QStyleOptionButton o;
+    o.rect = r;
+    o.palette = QApplication::palette();
+    o.state = QStyle::State_Enabled | extra;
+    o.features = features;
+    o.text = QStringLiteral("OK");
+    return o;
+}
+
+QStyleOptionViewItem rowOption(QRect r, QStyle::State extra, const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    QStyleOptionViewItem o;
+    o.rect = r;
+    o.palette = QApplication::palette();
+    o.state = QStyle::State_Enabled | QStyle::State_Active | extra;
+    o.font = QApplication::font();
+    o.fontMetrics = QFontMetrics(o.font);
+    o.text = text;
+    o.features = QStyleOptionViewItem::HasDisplay;
+    o.displayAlignment = align;
+    o.textElideMode = Qt::ElideRight;
+    return o;
+}
+
+QStyleOptionFrame frameOption(QRect r, QStyle::State extra, int lineWidth)
+{
+    QStyleOptionFrame o;
+    o.rect = r;
+    o.palette = QApplication::palette();
+    o.state = QStyle::State_Enabled | QStyle::State_Sunken | extra;
+    o.lineWidth = lineWidth;
+    return o;
+}
+
+std::vector<Element> elements()
+{
+    using S = QStyle;
+    std::vector<Element> all;
+    const QRect mark(6, 5, 13, 13);
+    const struct {
+        const char* name;
+        S::State state;
+    } marks[] = {{"off", S::State_Off},
+                 {"on", S::State_On},
+                 {"pressed", S::State_On | S::State_Sunken},
+                 {"under the pointer", S::State_Off | S::State_MouseOver},
+                 {"with focus", S::State_On | S::State_HasFocus}};
+    for (const auto& m : marks) {
+        all.push_back({m.name, [=](S* s, QPainter& p) {
+                           auto o = buttonOption(mark, m.state);
+                           s->drawPrimitive(S::PE_IndicatorRadioButton, &o, &p);
+                       }});
+        all.push_back({m.name, [=](S* s, QPainter& p) {
+                           auto o = buttonOption(mark, m.state);
+                           s->drawPrimitive(S::PE_IndicatorCheckBox, &o, &p);
+                       }});
+    }
+    all.push_back({"disabled option mark", [=](S* s, QPainter& p) {
+                       auto o = buttonOption(mark, S::State_On);
+                       o.state &= ~S::State_Enabled;
+                       o.palette.setCurrentColorGroup(QPalette::Disabled);
+                       s->drawPrimitive(S::PE_IndicatorRadioButton, &o, &p);
+                   }});
+    const QRect button(4, 3, 75, 25);
+    const struct {
+        const char* name;
+        S::State state;
+        QStyleOptionButton::ButtonFeatures features;
+    } buttons[] = {{"button", S::State_Raised, {}},
+                   {"default button", S::State_Raised, QStyleOptionButton::DefaultButton},
+                   {"pressed button", S::State_Sunken, {}},
+                   {"pressed flat button", S::State_Sunken, QStyleOptionButton::Flat},
+                   {"button with focus", S::State_Raised | S::State_HasFocus | S::State_KeyboardFocusChange, {}}};
+    for (const auto& b : buttons)
+        all.push_back({b.name, [=](S* s, QPainter& p) {
+                           auto o = buttonOption(button, b.state, b.features);
+                           s->drawPrimitive(S::PE_PanelButtonCommand, &o, &p);
+                       }});
+    for (bool focus : {false, true})
+        for (int width : {0, 1})
+            all.push_back({focus ? "field with focus" : "field", [=](S* s, QPainter& p) {
+                               auto o = frameOption(QRect(3, 4, 90, 20), focus ? S::State_HasFocus : S::State_None, width);
+                               s->drawPrimitive(S::PE_PanelLineEdit, &o, &p);
+                           }});
+    all.push_back({"focus rectangle", [=](S* s, QPainter& p) {
+                       QStyleOptionFocusRect o;
+                       o.rect = QRect(5, 5, 70, 18);
+                       o.palette = QApplication::palette();
+                       o.state = S::State_Enabled | S::State_KeyboardFocusChange;
+                       o.backgroundColor = Qt::white;
+                       s->drawPrimitive(S::PE_FrameFocusRect, &o, &p);
+                   }});
+    const struct {
+        const char* name;
+        S::State state;
+        QString text;
+        Qt::Alignment align;
+    } rows[] = {{"row", S::State_None, QStringLiteral("mil (0.001 in)"), Qt::AlignLeft | Qt::AlignVCenter},
+                {"chosen row", S::State_Selected, QStringLiteral("kgf/cm2"), Qt::AlignLeft | Qt::AlignVCenter},
+                {"chosen row with focus", S::State_Selected | S::State_HasFocus | S::State_KeyboardFocusChange,
+                 QStringLiteral("ft3/min"), Qt::AlignLeft | Qt::AlignVCenter},
+                {"row cut short", S::State_None,
+                 QStringLiteral("A 106 Grade B seamless carbon steel, a long name"), Qt::AlignLeft | Qt::AlignVCenter},
+                {"row to the right", S::State_MouseOver, QStringLiteral("2-1/2"), Qt::AlignRight | Qt::AlignVCenter}};
+    for (const auto& r : rows)
+        all.push_back({r.name, [=](S* s, QPainter& p) {
+                           auto o = rowOption(QRect(2, 4, 120, 16), r.state, r.text, r.align);
+                           s->drawControl(S::CE_ItemViewItem, &o, &p);
+                       }});
+    const struct {
+        const char* name;
+        QString text;
+        int flags;
+        bool enabled;
+    } texts[] = {{"text", QStringLiteral("Design Pressure (psig)"), Qt::AlignLeft | Qt::AlignVCenter, true},
+                 {"caption with a mnemonic", QStringLiteral("&Weld Neck"),
+                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, true},
+                 {"disabled text", QStringLiteral("Ex&it"), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                  false},
+                 {"text cut at the edge", QStringLiteral("Minimum Wall Thickness and more words"),
+                  Qt::AlignRight | Qt::AlignTop, true}};
+    for (const auto& t : texts)
+        all.push_back({t.name, [=](S* s, QPainter& p) {
+                           s->drawItemText(&p, QRect(3, 4, 110, 18), t.flags, QApplication::palette(), t.enabled,
+                                           t.text, QPalette::WindowText);
+                       }});
+    return all;
+}
+
+} // namespace
+
+// Elements the house style draws from copies kept with the pixels under
+// them: every pixel as Fusion draws it, over each ground and on a painter
+// moved aside, when the copy is made and when it is used; a different ground
+// is drawn anew.
+TEST(KeptDrawing, ElementsAreFusionsPixelsOverAnyGround)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle* house = QApplication::style();
+    const QSize size(130, 30);
+    for (const Element& e : elements())
+        for (Ground g : {Ground::Plain, Ground::Gradient, Ground::Pattern})
+            for (QPoint at : {QPoint(0, 0), QPoint(3, 7)}) {
+                auto with = [&](QStyle* style) {
+                    QImage image = ground(g, size + QSize(8, 8));
+                    QPainter p(&image);
+                    p.translate(at);
+                    e.draw(style, p);
+                    p.end();
+                    return image;
+                };
+                const QImage plain = with(fusion.get());
+                const KeptDrawingCounts before = KeptDrawingCounted();
+                const QImage made = with(house);
+                const QImage again = with(house);
+                const KeptDrawingCounts after = KeptDrawingCounted();
+                const std::string where = std::string(e.name) + ", ground " + std::to_string(int(g)) + ", at "
+                                          + std::to_string(at.x());
+                EXPECT_EQ(made, plain) << where;
+                EXPECT_EQ(again, plain) << where << ", from the copy";
+                EXPECT_GE(after.copied, before.copied + 1) << where << ": the copy was not used";
+                EXPECT_NE(plain, ground(g, size + QSize(8, 8))) << where << ": nothing was drawn";
+            }
+}
+
+// Where no exact copy can be made (a recording, a clip, another pixel
+// ratio, a turned or half-transparent painter) the element is drawn
+// straight, still as Fusion draws it.
+TEST(KeptDrawing, DrawnStraightWhereACopyCouldDiffer)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle* house = QApplication::style();
+    const QSize size(138, 38);
+    const struct {
+        const char* name;
+        qreal ratio;
+        std::function<void(QPainter&)> set;
+    } cases[] = {
+        {"pixel ratio 2", 2, [](QPainter&) {}},
+        {"clipped", 1, [](QPainter& p) { p.setClipRect(QRect(0, 0, 40, 40)); }},
+        {"half a pixel aside", 1, [](QPainter& p) { p.translate(0.5, 0); }},
+        {"scaled", 1, [](QPainter& p) { p.scale(1.5, 1.5); }},
+        {"half transparent", 1, [](QPainter& p) { p.setOpacity(0.5); }},
+    };
+    for (const auto& c : cases)
+        for (const Element& e : elements()) {
+            auto with = [&](QStyle* style) {
+                QImage image = ground(Ground::Gradient, size, c.ratio);
+                QPainter p(&image);
+                c.set(p);
+                e.draw(style, p);
+                p.end();
+                return image;
+            };
+            const KeptDrawingCounts before = KeptDrawingCounted();
+            EXPECT_EQ(with(house), with(fusion.get())) << c.name << ", " << e.name;
+            EXPECT_EQ(KeptDrawingCounted().copied, before.copied) << c.name << ", " << e.name;
+        }
+    // A recording for a printer or a file: drawn straight into it.
+    for (const Element& e : elements()) {
+        auto played = [&](QStyle* style) {
+            QPicture picture;
+            QPainter rec(&picture);
+            e.draw(style, rec);
+            rec.end();
+            QImage image = ground(Ground::Plain, size);
+            QPainter p(&image);
+            picture.play(&p);
+            p.end();
+            return image;
+        };
+        const KeptDrawingCounts before = KeptDrawingCounted();
+        EXPECT_EQ(played(house), played(fusion.get())) << "recorded, " << e.name;
+        EXPECT_EQ(KeptDrawingCounted().kept, before.kept) << "recorded, " << e.name;
+    }
+}
+
+// The copy is of the area round the element only, within the painter's
+// clip: what lies outside is never touched, and a clip given by the caller
+// is kept to.
+TEST(KeptDrawing, TouchesNothingOutsideItsArea)
+{
+    const QSize size(60, 40);
+    const QRect element(20, 10, 20, 20);
+    for (int margin : {0, 3}) {
+        QImage image = ground(Ground::Pattern, size);
+        const QImage before = image;
+        QPainter p(&image);
+        ASSERT_TRUE(DrawKeptOver(&p, element, margin, QByteArray("outside test ") + char('0' + margin),
+                                 [&](QPainter* to) { to->fillRect(QRect(0, 0, 60, 40), Qt::red); }));
+        p.end();
+        const QRect area = element.adjusted(-margin, -margin, margin, margin);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if (area.contains(x, y))
+                    EXPECT_EQ(image.pixelColor(x, y), QColor(Qt::red)) << x << "," << y;
+                else
+                    EXPECT_EQ(image.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+    }
+}
+
+namespace {
+
+// A panel that paints a gradient of its own, for children drawn over it.
+class GradientPanel : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient grad(0, 0, width(), height());
+        grad.setColorAt(0, QColor(250, 240, 200));
+        grad.setColorAt(1, QColor(60, 110, 170));
+        p.fillRect(rect(), grad);
+    }
+};
+
+} // namespace
+
+// Whole widgets, painted as a window paints them (each under its own clip,
+// some cut by the panel's edge), come out as with Fusion, and again from
+// the copies.
+TEST(KeptDrawing, WidgetsPaintAsWithFusion)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    GradientPanel panel;
+    panel.resize(260, 150);
+    auto* a = new QRadioButton(QStringLiteral("&Length"), &panel);
+    a->setGeometry(5, 5, 90, 20);
+    a->setChecked(true);
+    auto* b = new QRadioButton(QStringLiteral("Area"), &panel);
+    b->setGeometry(5, 27, 90, 20);
+    auto* cut = new QRadioButton(QStringLiteral("Volume"), &panel);
+    cut->setGeometry(250, 49, 90, 20); // mostly outside the panel
+    auto* check = new QCheckBox(QStringLiteral("Bolts"), &panel);
+    check->setGeometry(5, 49, 90, 20);
+    check->setChecked(true);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &panel);
+    ok->setGeometry(5, 75, 75, 25);
+    ok->setDefault(true);
+    auto* field = new QLineEdit(QStringLiteral("740"), &panel);
+    field->setGeometry(5, 105, 80, 20);
+    auto* label = new QLabel(QStringLiteral("Design Pressure (psig)"), &panel);
+    label->setGeometry(90, 105, 150, 18);
+    auto* list = new QListWidget(&panel);
+    list->setGeometry(110, 5, 120, 95);
+    list->addItems({QStringLiteral("in"), QStringLiteral("ft"), QStringLiteral("mil (0.001 in)"),
+                    QStringLiteral("a unit with a long name that is cut")});
+    list->setCurrentRow(1);
+    auto render = [&](QStyle* style) {
+        for (QWidget* w : panel.findChildren<QWidget*>())
+            w->setStyle(style);
+        panel.setStyle(style);
+        QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        panel.render(&image);
+        return image;
+    };
+    const QImage plain = render(fusion.get());
+    const QImage made = render(QApplication::style());
+    const KeptDrawingCounts before = KeptDrawingCounted();
+    const QImage again = render(QApplication::style());
+    EXPECT_EQ(made, plain);
+    EXPECT_EQ(again, plain);
+    EXPECT_GT(KeptDrawingCounted().copied, before.copied + 8); // marks, panel, field, label, rows
+}
