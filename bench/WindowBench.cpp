@@ -4,9 +4,14 @@
 //     Opens each tool window (or only ID) the way its menu button does,
 //     until its first paint, and closes it; in turn with it (tool, bare,
 //     bare with menu, tool ...) a bare widget and a bare main window with one
-//     menu, both of the same size, are shown until their first paint and
+//     menu, both of the same size and drawn as Qt alone draws them (the
+//     house style keeping nothing), are shown until their first paint and
 //     closed. Prints each tool's median times and the medians of the
 //     per-round ratios tool / bare with their quartiles.
+//
+//   window_bench repeat ID|menu TIMES
+//     Opens the tool window ID (or a bare main window with one menu) TIMES
+//     times until painted, and nothing else: for a profiler.
 //
 //   window_bench grid LINES REPEATS
 //     Fills the pipe window's grid with LINES pipe lines (the shipped lines
@@ -37,6 +42,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +125,18 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        if (!timing) {
+            // Only the end of the outermost event is looked at: no clock is
+            // read for each event, which would add to every window in
+            // proportion to its number of widgets.
+            ++m_depth;
+            const bool handled = QApplication::notify(receiver, event);
+            if (--m_depth == 0 && spy && spy->painted && !spy->done) {
+                spy->done = true;
+                spy->paintedAt = Clock::now();
+            }
+            return handled;
+        }
         ++m_depth;
         bool handled;
         const auto start = Clock::now();
@@ -126,7 +144,7 @@ public:
         // Read before the event is handled: it may delete its receiver.
         const char* receiverClass = receiver->metaObject()->className();
         handled = QApplication::notify(receiver, event);
-        if (timing) {
+        {
             if (type == QEvent::Paint)
                 paintMs[receiverClass] += msSince(start);
             if (m_depth == 1) {
@@ -143,6 +161,14 @@ public:
 
 private:
     int m_depth = 0;
+};
+
+// While it lives, the house style draws as Fusion does and keeps nothing.
+struct PlainQt {
+    PlainQt() { SetKeptDrawing(false); }
+    ~PlainQt() { SetKeptDrawing(true); }
+    PlainQt(const PlainQt&) = delete;
+    PlainQt& operator=(const PlainQt&) = delete;
 };
 
 void closeAndDelete(QWidget* w)
@@ -188,7 +214,11 @@ int benchOpen(int pairs, const QString& only)
     };
     // A bare window: a plain widget, or a main window with one menu as
     // every tool window has (the menu bar is part of its first paint).
+    // It is drawn as Qt alone draws it: the house style keeps nothing for it
+    // (its kept drawings and pictures, which speed up a bare window as much
+    // as a tool window, would otherwise move the yardstick).
     auto openBare = [&](QSize size, bool withMenu) {
+        const PlainQt plain;
         spy.painted = spy.done = false;
         const auto start = Clock::now();
         QWidget* w = nullptr;
@@ -260,6 +290,44 @@ int benchOpen(int pairs, const QString& only)
     std::printf("kept drawings: %lld made, %lld copies used, %lld drawn straight\n", drawn.kept, drawn.copied,
                 drawn.straight);
     std::printf("tool windows over 3 x a bare window with a menu: %d\n", worse);
+    return 0;
+}
+
+// Opens one tool window (or a bare main window with one menu, "menu") N
+// times until painted, and closes it, with nothing else: for a profiler,
+// whose count for N openings less that for fewer is what one opening does.
+int benchRepeat(const QString& id, int times)
+{
+    AppContext context;
+    RegisterAllTools(context);
+    MessageRecorder messages;
+    PaintSpy spy;
+    qApp->installEventFilter(&spy);
+    static_cast<PaintTimingApp*>(qApp)->spy = &spy;
+    for (int k = 0; k < times; ++k) {
+        spy.painted = spy.done = false;
+        QWidget* w = nullptr;
+        std::optional<PlainQt> plain;
+        if (id == QLatin1String("menu")) {
+            plain.emplace();
+            auto* m = new QMainWindow;
+            m->menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
+            m->setAttribute(Qt::WA_DeleteOnClose);
+            m->resize(480, 300);
+            m->show();
+            w = m;
+        } else {
+            w = context.registry.show(id);
+        }
+        if (!w)
+            return 1;
+        spy.target = w;
+        if (!waitPainted(spy))
+            return 1;
+        QApplication::processEvents();
+        spy.target = nullptr;
+        closeAndDelete(w);
+    }
     return 0;
 }
 
@@ -430,9 +498,11 @@ int main(int argc, char* argv[])
                          argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
     if (mode == "paints" && argc > 2)
         return benchPaints(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::max(1, std::atoi(argv[3])) : 40);
+    if (mode == "repeat" && argc > 2)
+        return benchRepeat(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::max(1, std::atoi(argv[3])) : 10);
     if (mode == "grid")
         return benchGrid(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20000,
                          argc > 3 ? std::max(1, std::atoi(argv[3])) : 20);
-    std::fprintf(stderr, "usage: window_bench open [PAIRS [ID]] | window_bench paints ID [ROUNDS] | window_bench grid [LINES [REPEATS]]\n");
+    std::fprintf(stderr, "usage: window_bench open [PAIRS [ID]] | window_bench paints ID [ROUNDS] | window_bench repeat ID|menu [TIMES] | window_bench grid [LINES [REPEATS]]\n");
     return 2;
 }

@@ -47,6 +47,18 @@ const QString& FontKey(const QFont& font)
     return known[0].key;
 }
 
+int FontId(const QFont& font)
+{
+    static QHash<QString, int> ids;
+    const QString& key = FontKey(font);
+    const auto it = ids.constFind(key);
+    if (it != ids.constEnd())
+        return *it;
+    const int id = int(ids.size());
+    ids.insert(key, id);
+    return id;
+}
+
 namespace {
 
 LaidOut& laidOut(const QFont& font, Qt::LayoutDirection direction, const QString& text)

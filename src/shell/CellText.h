@@ -19,5 +19,7 @@ void DrawCellText(QPainter& painter, const QRect& rect, int flags, const QString
 // a grid draws all its cells in one font, and the key is a long text to
 // build.
 const QString& FontKey(const QFont& font);
+// A small number that stands for the font's key for the rest of the run.
+int FontId(const QFont& font);
 
 } // namespace zentrova

@@ -1,6 +1,7 @@
 #include "shell/Grid.h"
 
 #include "shell/CellText.h"
+#include "shell/KeptDrawing.h"
 
 #include "shell/Twips.h"
 
@@ -402,8 +403,12 @@ void Grid::paintEvent(QPaintEvent*)
                              std::move(shown), current && hasFocus()});
         }
     };
-    // The lines and texts of the cells drawn since the last call.
-    auto finishBand = [&] {
+    // The lines and texts of the cells drawn since the last call, under the
+    // band's clip (none for the corner). Each text is drawn from a copy kept
+    // with the cell pixels under it (see KeptDrawing.h): a grid shows the
+    // same texts over the same fills each time it is painted.
+    const int font = FontId(p.font());
+    auto finishBand = [&](const QRect* clip) {
         if (!whiteLines.empty()) {
             p.setPen(Qt::white);
             p.drawLines(whiteLines.data(), int(whiteLines.size()));
@@ -413,8 +418,18 @@ void Grid::paintEvent(QPaintEvent*)
             p.drawLines(greyLines.data(), int(greyLines.size()));
         }
         for (const CellText& t : texts) {
-            p.setPen(t.highlighted ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
-            DrawCellText(p, t.rect, t.flags, t.text);
+            const QColor pen = t.highlighted ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text);
+            p.setPen(pen);
+            QByteArray what;
+            what.reserve(kKeyRoom + t.text.size() * 2);
+            what.append("cell");
+            AppendKey(what, t.flags);
+            AppendKey(what, pen.rgba());
+            AppendKey(what, font);
+            what.append(reinterpret_cast<const char*>(t.text.constData()), t.text.size() * 2);
+            if (!DrawKeptOver(&p, t.rect, 0, std::move(what),
+                              [&](QPainter* to) { DrawCellText(*to, t.rect, t.flags, t.text); }, clip))
+                DrawCellText(p, t.rect, t.flags, t.text);
         }
         whiteLines.clear();
         greyLines.clear();
@@ -439,32 +454,35 @@ void Grid::paintEvent(QPaintEvent*)
     };
 
     // Scrolling cells first, then the fixed bands over them.
+    const QRect scrolling(fw, fh, vp.width() - fw, vp.height() - fh);
     p.save();
-    p.setClipRect(QRect(fw, fh, vp.width() - fw, vp.height() - fh));
+    p.setClipRect(scrolling);
     eachRowInView(eachColInView);
-    finishBand();
+    finishBand(&scrolling);
     p.restore();
 
+    const QRect headings(fw, 0, vp.width() - fw, fh);
     p.save();
-    p.setClipRect(QRect(fw, 0, vp.width() - fw, fh));
+    p.setClipRect(headings);
     for (int r = 0; r < m_fixedRows; ++r)
         eachColInView(r);
-    finishBand();
+    finishBand(&headings);
     p.restore();
 
+    const QRect side(0, fh, fw, vp.height() - fh);
     p.save();
-    p.setClipRect(QRect(0, fh, fw, vp.height() - fh));
+    p.setClipRect(side);
     eachRowInView([&](int r) {
         for (int c = 0; c < m_fixedCols; ++c)
             drawCell(r, c);
     });
-    finishBand();
+    finishBand(&side);
     p.restore();
 
     for (int r = 0; r < m_fixedRows; ++r)
         for (int c = 0; c < m_fixedCols; ++c)
             drawCell(r, c);
-    finishBand();
+    finishBand(nullptr);
 
     if (hasFocus() && m_row >= m_fixedRows && m_col >= m_fixedCols) {
         const QRect rc = cellRect(m_row, m_col).adjusted(0, 0, -1, -1);

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
+#include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -95,13 +98,13 @@ public:
     void drawItemText(QPainter* p, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole) const override
     {
-        if (!p || text.isEmpty()) {
+        if (!p || text.isEmpty() || !KeptDrawingOn()) {
             QProxyStyle::drawItemText(p, rect, flags, pal, enabled, text, textRole);
             return;
         }
         // What the text's pixels depend on besides what is under it.
         QByteArray what;
-        what.reserve(64 + text.size() * 2);
+        what.reserve(kKeyRoom + text.size() * 2);
         AppendKey(what, int(-1));
         AppendKey(what, flags);
         AppendKey(what, enabled);
@@ -112,11 +115,11 @@ public:
         if (!enabled && !coloursKey(what, pal))
             what.clear();
         if (!what.isEmpty()) {
-            const QString& font = FontKey(p->font());
-            AppendKey(what, font.size());
-            what.append(reinterpret_cast<const char*>(font.constData()), font.size() * 2);
+            AppendKey(what, FontId(p->font()));
             what.append(reinterpret_cast<const char*>(text.constData()), text.size() * 2);
-            if (DrawKeptOver(p, rect, kOverMargin, std::move(what), [&](QPainter* to) {
+            // A text's rectangle holds it: no margin (a text that reaches
+            // beyond is found so when first drawn, and drawn straight).
+            if (DrawKeptOver(p, rect, 0, std::move(what), [&](QPainter* to) {
                     drawItemTextNow(to, rect, flags, pal, enabled, text, textRole);
                 }))
                 return;
@@ -124,17 +127,35 @@ public:
         drawItemTextNow(p, rect, flags, pal, enabled, text, textRole);
     }
 
+    // The menu bar's extension button (the arrow shown when its menus do
+    // not fit) asks for its icon with every menu bar made, and Fusion reads
+    // it from its pictures each time: half of what a bare window with a menu
+    // bar costs to open. Kept once read, for the direction it was read in.
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption* opt, const QWidget* w) const override
+    {
+        if (opt || (sp != SP_ToolBarHorizontalExtensionButton && sp != SP_ToolBarVerticalExtensionButton)
+            || !KeptDrawingOn())
+            return QProxyStyle::standardIcon(sp, opt, w);
+        const int key = int(sp) * 4 + int(QGuiApplication::layoutDirection());
+        if (const auto it = m_icons.constFind(key); it != m_icons.constEnd())
+            return *it;
+        const QIcon icon = QProxyStyle::standardIcon(sp, opt, w);
+        m_icons.insert(key, icon);
+        return icon;
+    }
+
     // Fewer rows than the raster engine's threshold of 96.
     static constexpr int kBandRows = 88;
     // Fusion draws a pixel or two beyond an element's rectangle at places;
     // a kept drawing takes in a margin round it so that those come too.
     static constexpr int kMargin = 4;
-    // The same for drawings kept with the pixels under them (see
-    // KeptDrawing.h): a text's or a mark's edges may reach a little beyond
-    // its rectangle.
+    // The same for marks, buttons and fields kept with the pixels under
+    // them (see KeptDrawing.h).
     static constexpr int kOverMargin = 3;
 
 private:
+    mutable QHash<int, QIcon> m_icons;
+
     // The elements drawn from copies kept with the pixels under them: the
     // option marks, push buttons and field frames, which Fusion draws anew
     // each time with anti-aliased curves.
@@ -221,9 +242,7 @@ private:
         AppendKey(key, int(o.viewItemPosition));
         AppendKey(key, int(o.backgroundBrush.style()));
         AppendKey(key, o.backgroundBrush.color().rgba64());
-        const QString& font = FontKey(o.font);
-        AppendKey(key, font.size());
-        key.append(reinterpret_cast<const char*>(font.constData()), font.size() * 2);
+        AppendKey(key, FontId(o.font));
         key.append(reinterpret_cast<const char*>(o.text.constData()), o.text.size() * 2);
         return true;
     }
@@ -317,7 +336,7 @@ private:
     template <typename Draw>
     static bool drawKept(const QString& key, const QRect& r, QPainter* p, Draw&& draw)
     {
-        if (key.isEmpty() || !exact(r, p))
+        if (key.isEmpty() || !exact(r, p) || !KeptDrawingOn())
             return false;
         const QRect area = r.adjusted(-kMargin, -kMargin, kMargin, kMargin);
         QPixmap kept;

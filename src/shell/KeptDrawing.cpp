@@ -5,25 +5,38 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace zentrova {
 
 namespace {
 
-// One element's pixels, before and after it was drawn.
+// One element's pixels, before and after it was drawn. The pixels under it
+// are often one colour (a window's ground, a cell's fill), kept as that
+// colour alone.
 struct Kept {
-    QImage under;
+    QImage under; // null when the ground was one colour
+    QRgb ground = 0;
     QImage result;
+    qsizetype bytes() const { return under.sizeInBytes() + result.sizeInBytes(); }
 };
 
 // All kept drawings, by what they are; a few per element, for the
 // different pixels it is drawn over. The whole is dropped when it grows
-// past its size (windows draw the same few dozen elements over and over).
+// past its size (windows draw the same few hundred elements over and over).
+// An element found to draw beyond its area is noted, and drawn straight.
+struct Element {
+    std::vector<Kept> kept;
+    bool reachesOut = false;
+};
+
 struct Store {
-    QHash<QByteArray, std::vector<Kept>> byWhat;
+    QHash<QByteArray, Element> byWhat;
     qsizetype bytes = 0;
     KeptDrawingCounts counts;
     bool on = true;
@@ -35,24 +48,61 @@ Store& store()
     return s;
 }
 
-constexpr qsizetype kMaxBytes = 4 * 1024 * 1024;
+constexpr qsizetype kMaxBytes = 8 * 1024 * 1024;
 constexpr std::size_t kPerElement = 4;
 // Larger areas are drawn straight: a copy saves little there.
 constexpr int kMaxSide = 1024;
+// How far round its area a drawing is watched, when first made, for pixels
+// it puts beyond the area.
+constexpr int kWatch = 4;
 
-bool samePixels(const QImage& kept, const QImage& device, const QRect& at)
+const QRgb* row(const QImage& image, int y, int x)
+{
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y)) + x;
+}
+
+// The one colour of an area, if it has one.
+std::optional<QRgb> oneColour(const QImage& device, const QRect& at)
+{
+    const QRgb first = *row(device, at.y(), at.x());
+    for (int y = at.top(); y <= at.bottom(); ++y) {
+        const QRgb* line = row(device, y, at.x());
+        for (int x = 0; x < at.width(); ++x)
+            if (line[x] != first)
+                return std::nullopt;
+    }
+    return first;
+}
+
+bool sameGround(const Kept& k, const QImage& device, const QRect& at)
 {
     const std::size_t bytes = std::size_t(at.width()) * 4;
+    if (k.under.isNull()) {
+        // Row by row against a row of the one colour.
+        QVarLengthArray<QRgb, 256> ground(at.width());
+        std::fill(ground.begin(), ground.end(), k.ground);
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            if (std::memcmp(ground.constData(), row(device, y, at.x()), bytes) != 0)
+                return false;
+        return true;
+    }
     for (int y = 0; y < at.height(); ++y)
-        if (std::memcmp(kept.constScanLine(y), device.constScanLine(at.y() + y) + std::size_t(at.x()) * 4, bytes) != 0)
+        if (std::memcmp(k.under.constScanLine(y), row(device, at.y() + y, at.x()), bytes) != 0)
             return false;
     return true;
+}
+
+void copyIn(QPainter* p, QPoint at, const QImage& pixels)
+{
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->drawImage(at, pixels);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 } // namespace
 
 bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what,
-                  const std::function<void(QPainter*)>& draw)
+                  const std::function<void(QPainter*)>& draw, const QRect* clip)
 {
     Store& s = store();
     QPaintEngine* engine = p ? p->paintEngine() : nullptr;
@@ -67,22 +117,26 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
         || device.devicePixelRatio() != 1.0 || p->device()->devicePixelRatioF() != 1.0
         || t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())
         || p->opacity() != 1.0 || p->compositionMode() != QPainter::CompositionMode_SourceOver
-        || p->hasClipping()) {
+        || (p->hasClipping() && (!clip || p->clipBoundingRect() != QRectF(*clip)))) {
         ++s.counts.straight;
         return false;
     }
     const QPoint shift(int(t.dx()), int(t.dy()));
-    // The area in the device: round the element, within the device and the
-    // painter's clip (outside it nothing is drawn either way).
-    QRect area = element.adjusted(-margin, -margin, margin, margin).translated(shift) & device.rect();
-    const QRegion clip = engine->systemClip();
-    if (!clip.isEmpty()) {
-        if (clip.rectCount() != 1) {
+    // What may be drawn on: the device within the painter's clip (outside it
+    // nothing is drawn either way).
+    QRect drawable = device.rect();
+    if (p->hasClipping())
+        drawable &= clip->translated(shift);
+    const QRegion systemClip = engine->systemClip();
+    if (!systemClip.isEmpty()) {
+        if (systemClip.rectCount() != 1) {
             ++s.counts.straight;
             return false;
         }
-        area &= clip.boundingRect();
+        drawable &= systemClip.boundingRect();
     }
+    // The area in the device: round the element, within what may be drawn.
+    const QRect area = element.adjusted(-margin, -margin, margin, margin).translated(shift) & drawable;
     if (area.isEmpty() || area.width() > kMaxSide || area.height() > kMaxSide) {
         ++s.counts.straight;
         return false;
@@ -99,28 +153,41 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
     AppendKey(what, p->device()->logicalDpiY());
 
     const QPoint logicalTopLeft = area.topLeft() - shift;
-    std::vector<Kept>& kept = s.byWhat[what];
-    for (const Kept& k : kept)
-        if (samePixels(k.under, device, area)) {
-            p->save();
-            p->setCompositionMode(QPainter::CompositionMode_Source);
-            p->drawImage(logicalTopLeft, k.result);
-            p->restore();
+    const auto it = s.byWhat.constFind(what);
+    if (it == s.byWhat.constEnd()) {
+        // Seen for the first time: drawn straight, and kept when it comes
+        // again. What is drawn once only (a window's first paint at start)
+        // costs no copy.
+        if (s.bytes + what.size() > kMaxBytes) {
+            s.byWhat.clear();
+            s.bytes = 0;
+        }
+        s.byWhat.insert(what, Element());
+        s.bytes += what.size();
+        ++s.counts.straight;
+        return false;
+    }
+    if (it->reachesOut) {
+        ++s.counts.straight;
+        return false;
+    }
+    for (const Kept& k : it->kept)
+        if (sameGround(k, device, area)) {
+            copyIn(p, logicalTopLeft, k.result);
             ++s.counts.copied;
             return true;
         }
 
-    // Drawn into a copy of the area, with the painter's state, then copied
-    // in: the very pixels drawing straight onto the device would give.
-    Kept made;
-    made.under = device.copy(area);
-    made.result = made.under.copy();
-    const int dpmX = int(std::lround(p->device()->logicalDpiX() / 0.0254));
-    const int dpmY = int(std::lround(p->device()->logicalDpiY() / 0.0254));
-    made.result.setDotsPerMeterX(dpmX);
-    made.result.setDotsPerMeterY(dpmY);
+    // Drawn into a copy of the area and a ring round it, with the painter's
+    // state; the area is copied in when nothing was drawn on the ring: the
+    // very pixels drawing straight onto the device would give.
+    const QRect watched = area.adjusted(-kWatch, -kWatch, kWatch, kWatch) & drawable;
+    const QPoint watchedTopLeft = watched.topLeft() - shift;
+    QImage drawn = device.copy(watched);
+    drawn.setDotsPerMeterX(int(std::lround(p->device()->logicalDpiX() / 0.0254)));
+    drawn.setDotsPerMeterY(int(std::lround(p->device()->logicalDpiY() / 0.0254)));
     {
-        QPainter to(&made.result);
+        QPainter to(&drawn);
         to.setRenderHints(p->renderHints());
         to.setFont(p->font());
         to.setPen(p->pen());
@@ -128,23 +195,39 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
         to.setBackground(p->background());
         to.setBackgroundMode(p->backgroundMode());
         to.setLayoutDirection(p->layoutDirection());
-        to.translate(-logicalTopLeft.x(), -logicalTopLeft.y());
+        to.translate(-watchedTopLeft.x(), -watchedTopLeft.y());
         to.setBrushOrigin(p->brushOrigin());
         draw(&to);
     }
-    p->save();
-    p->setCompositionMode(QPainter::CompositionMode_Source);
-    p->drawImage(logicalTopLeft, made.result);
-    p->restore();
-
-    const qsizetype bytes = made.under.sizeInBytes() + made.result.sizeInBytes() + what.size();
-    if (s.bytes + bytes > kMaxBytes) {
-        s.byWhat.clear();
-        s.bytes = 0;
+    const QRect inside = area.translated(-watched.topLeft());
+    for (int y = 0; y < watched.height(); ++y) {
+        const QRgb* was = row(device, watched.y() + y, watched.x());
+        const QRgb* now = row(drawn, y, 0);
+        for (int x = 0; x < watched.width(); ++x)
+            if (now[x] != was[x] && !inside.contains(x, y)) {
+                // It draws beyond its area: never kept, and drawn straight.
+                s.byWhat[what].reachesOut = true;
+                ++s.counts.straight;
+                return false;
+            }
     }
-    std::vector<Kept>& into = s.byWhat[what];
+
+    Kept made;
+    if (const std::optional<QRgb> ground = oneColour(device, area))
+        made.ground = *ground;
+    else
+        made.under = device.copy(area);
+    made.result = drawn.copy(inside);
+    copyIn(p, logicalTopLeft, made.result);
+
+    const qsizetype bytes = made.bytes();
+    if (s.bytes + bytes + what.size() > kMaxBytes) {
+        s.byWhat.clear();
+        s.bytes = what.size();
+    }
+    std::vector<Kept>& into = s.byWhat[what].kept;
     if (into.size() >= kPerElement) {
-        s.bytes -= into.front().under.sizeInBytes() + into.front().result.sizeInBytes();
+        s.bytes -= into.front().bytes();
         into.erase(into.begin());
     }
     into.push_back(std::move(made));
@@ -154,6 +237,8 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
 }
 
 void SetKeptDrawing(bool on) { store().on = on; }
+
+bool KeptDrawingOn() { return store().on; }
 
 KeptDrawingCounts KeptDrawingCounted() { return store().counts; }
 

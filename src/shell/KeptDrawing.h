@@ -9,7 +9,9 @@ namespace zentrova {
 
 // Draws `draw` (which paints an element whose rectangle is `element`, in the
 // painter's coordinates) as a copy of the finished pixels when the same
-// element was drawn before over the same pixels.
+// element was drawn before over the same pixels. An element is kept the
+// second time it is drawn: the first time it is only noted (and left to the
+// caller), so that what is drawn once costs nothing more.
 //
 // What is kept is the area round the element (`margin` pixels more each
 // way, within the painter's clip) as it was before the element was drawn and
@@ -24,10 +26,15 @@ namespace zentrova {
 // Anything it cannot copy exactly is drawn straight: a device that is not
 // an image in memory (a printer, a PDF, a picture), a device pixel ratio
 // other than 1, a transform other than a move by whole pixels, an opacity
-// or composition of its own, a clip other than one rectangle. Returns
-// false when it drew nothing, so that the caller draws.
+// or composition of its own, a clip other than one rectangle, and an
+// element seen to draw beyond its area when first drawn. A painter clipped
+// by its user is taken only with the clip's rectangle given as `clip`.
+// Returns false when it drew nothing, so that the caller draws.
 bool DrawKeptOver(QPainter* painter, const QRect& element, int margin, QByteArray what,
-                  const std::function<void(QPainter*)>& draw);
+                  const std::function<void(QPainter*)>& draw, const QRect* clip = nullptr);
+
+// Room to reserve in a key for what DrawKeptOver adds, and a little more.
+inline constexpr int kKeyRoom = 128;
 
 // Appends a value's bytes to a key for DrawKeptOver.
 template <typename T>
@@ -36,9 +43,11 @@ void AppendKey(QByteArray& key, const T& value)
     key.append(reinterpret_cast<const char*>(&value), sizeof(value));
 }
 
-// Copies on (the default) or off: off, everything is drawn straight (to
-// compare the two, and to time them).
+// Copies on (the default) or off: off, everything is drawn straight, and
+// the house style draws as Fusion does, keeping nothing (to compare the
+// two, and to time a window as Qt alone draws it).
 void SetKeptDrawing(bool on);
+bool KeptDrawingOn();
 
 // How many drawings are kept, and how many copies were used, since the
 // start (for tests and the window bench).

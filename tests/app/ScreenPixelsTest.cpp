@@ -1,7 +1,8 @@
 // What each window puts on the screen is what it draws when rendered
 // afresh: drawings the house style takes from kept copies (option marks,
 // buttons, fields, texts, list rows) leave every pixel as drawing them
-// would, when a window first opens and when it is opened again.
+// would, when a window first opens and when it is opened again (when
+// copies are made, and when they are used).
 #include "AllTools.h"
 #include "shell/AppContext.h"
 #include "shell/KeptDrawing.h"
@@ -24,7 +25,7 @@ TEST(ScreenPixels, EveryWindowShowsWhatItDraws)
     RegisterAllTools(context);
     MessageRecorder messages;
     long long copies = 0;
-    for (int round = 0; round < 2; ++round)
+    for (int round = 0; round < 3; ++round)
         for (const QString& id : ToolRegistry::CloseOrder()) {
             if (!context.registry.hasTool(id))
                 continue;
@@ -47,7 +48,7 @@ TEST(ScreenPixels, EveryWindowShowsWhatItDraws)
             for (int y = 0; y < shown.height(); ++y)
                 for (int x = 0; x < shown.width(); ++x)
                     differ += shown.pixel(x, y) != drawn.pixel(x, y);
-            EXPECT_EQ(differ, 0) << id.toStdString() << (round ? ", opened again" : "");
+            EXPECT_EQ(differ, 0) << id.toStdString() << (round ? ", opened again" : "") << (round > 1 ? " and again" : "");
             w->close();
             QApplication::processEvents();
         }

@@ -186,8 +186,8 @@ std::vector<Element> elements()
 
 // Elements the house style draws from copies kept with the pixels under
 // them: every pixel as Fusion draws it, over each ground and on a painter
-// moved aside, when the copy is made and when it is used; a different ground
-// is drawn anew.
+// moved aside, when first seen, when the copy is made and when it is used;
+// a different ground is drawn anew.
 TEST(KeptDrawing, ElementsAreFusionsPixelsOverAnyGround)
 {
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -206,12 +206,14 @@ TEST(KeptDrawing, ElementsAreFusionsPixelsOverAnyGround)
                 };
                 const QImage plain = with(fusion.get());
                 const KeptDrawingCounts before = KeptDrawingCounted();
-                const QImage made = with(house);
-                const QImage again = with(house);
+                const QImage noted = with(house); // first seen: drawn straight
+                const QImage made = with(house);  // seen again: kept
+                const QImage again = with(house); // from the copy
                 const KeptDrawingCounts after = KeptDrawingCounted();
                 const std::string where = std::string(e.name) + ", ground " + std::to_string(int(g)) + ", at "
                                           + std::to_string(at.x());
-                EXPECT_EQ(made, plain) << where;
+                EXPECT_EQ(noted, plain) << where;
+                EXPECT_EQ(made, plain) << where << ", kept";
                 EXPECT_EQ(again, plain) << where << ", from the copy";
                 EXPECT_GE(after.copied, before.copied + 1) << where << ": the copy was not used";
                 EXPECT_NE(plain, ground(g, size + QSize(8, 8))) << where << ": nothing was drawn";
@@ -271,27 +273,55 @@ TEST(KeptDrawing, DrawnStraightWhereACopyCouldDiffer)
 }
 
 // The copy is of the area round the element only, within the painter's
-// clip: what lies outside is never touched, and a clip given by the caller
-// is kept to.
-TEST(KeptDrawing, TouchesNothingOutsideItsArea)
+// clip: what lies outside is never touched. A drawing that reaches beyond
+// its area is left to the caller, then and later; a clip of the painter's
+// user is taken only when the caller gives its rectangle.
+TEST(KeptDrawing, KeepsToItsArea)
 {
     const QSize size(60, 40);
     const QRect element(20, 10, 20, 20);
+    auto unchangedOutside = [&](const QImage& image, const QImage& before, const QRect& area, QColor inside) {
+        int wrong = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                wrong += area.contains(x, y) ? image.pixelColor(x, y) != inside : image.pixel(x, y) != before.pixel(x, y);
+        return wrong;
+    };
     for (int margin : {0, 3}) {
+        const QRect area = element.adjusted(-margin, -margin, margin, margin);
+        for (int pass = 0; pass < 3; ++pass) {
+            QImage image = ground(Ground::Pattern, size);
+            const QImage before = image;
+            QPainter p(&image);
+            // Left to the caller when first seen, then kept and copied.
+            EXPECT_EQ(DrawKeptOver(&p, element, margin, QByteArray("inside ") + char('0' + margin),
+                                   [&](QPainter* to) { to->fillRect(area, Qt::red); }),
+                      pass > 0);
+            if (pass == 0)
+                p.fillRect(area, Qt::red);
+            p.end();
+            EXPECT_EQ(unchangedOutside(image, before, area, Qt::red), 0) << "margin " << margin << ", pass " << pass;
+        }
+    }
+    for (int pass = 0; pass < 3; ++pass) {
         QImage image = ground(Ground::Pattern, size);
         const QImage before = image;
         QPainter p(&image);
-        ASSERT_TRUE(DrawKeptOver(&p, element, margin, QByteArray("outside test ") + char('0' + margin),
-                                 [&](QPainter* to) { to->fillRect(QRect(0, 0, 60, 40), Qt::red); }));
+        EXPECT_FALSE(DrawKeptOver(&p, element, 2, "reaching out", [&](QPainter* to) { to->fillRect(0, 0, 60, 40, Qt::red); }));
         p.end();
-        const QRect area = element.adjusted(-margin, -margin, margin, margin);
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
-                if (area.contains(x, y))
-                    EXPECT_EQ(image.pixelColor(x, y), QColor(Qt::red)) << x << "," << y;
-                else
-                    EXPECT_EQ(image.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+        EXPECT_EQ(image, before) << "pass " << pass;
     }
+    const QRect clip(25, 0, 60, 40);
+    QImage image = ground(Ground::Pattern, size);
+    const QImage before = image;
+    QPainter p(&image);
+    p.setClipRect(clip);
+    auto fill = [&](QPainter* to) { to->fillRect(element, Qt::blue); };
+    EXPECT_FALSE(DrawKeptOver(&p, element, 0, "clipped", fill)); // the clip not given
+    EXPECT_FALSE(DrawKeptOver(&p, element, 0, "clipped", fill, &clip)); // first seen
+    EXPECT_TRUE(DrawKeptOver(&p, element, 0, "clipped", fill, &clip));
+    p.end();
+    EXPECT_EQ(unchangedOutside(image, before, element & clip, Qt::blue), 0);
 }
 
 namespace {
@@ -351,9 +381,11 @@ TEST(KeptDrawing, WidgetsPaintAsWithFusion)
         return image;
     };
     const QImage plain = render(fusion.get());
+    const QImage noted = render(QApplication::style());
     const QImage made = render(QApplication::style());
     const KeptDrawingCounts before = KeptDrawingCounted();
     const QImage again = render(QApplication::style());
+    EXPECT_EQ(noted, plain);
     EXPECT_EQ(made, plain);
     EXPECT_EQ(again, plain);
     EXPECT_GT(KeptDrawingCounted().copied, before.copied + 8); // marks, panel, field, label, rows
