@@ -21,6 +21,8 @@ struct PipeLine {
     double WaterWeight = 0.0;    // [lb/ft] water filling the bore
     double SectionModulus = 0.0; // [in³]
     double InternalVolume = 0.0; // [gal/ft]
+
+    bool operator==(const PipeLine&) const = default;
 };
 
 // A line with its derived properties computed from `od` and `wall`.

@@ -132,12 +132,47 @@ void frmPipeData::setPrefs(const PipePrefs& p)
     PrefWW->setChecked(p.waterWeight);
 }
 
+namespace {
+
+// The grid's cells for a table and a choice of columns, as texts the grid
+// takes. Writing every number of the table in its picture is most of what
+// opening the window costs, and the window opens again and again on the same
+// table with the same columns: the last cells are kept, with what they were
+// made from.
+struct ShownTable {
+    PipePrefs prefs;
+    std::vector<PipeLine> lines;
+    PipeGrid cells;
+    std::vector<QString> texts; // as cells.texts
+};
+
+const ShownTable& shownTable(const PipePrefs& p, const std::vector<PipeLine>& lines)
+{
+    static ShownTable kept;
+    static bool made = false;
+    if (made && kept.prefs == p && kept.lines == lines)
+        return kept;
+    made = false;
+    kept.prefs = p;
+    kept.lines = lines;
+    kept.cells = SetupPipeGrid(p, lines.size());
+    FillPipeGrid(kept.cells, p, lines);
+    const PipeGrid& c = kept.cells;
+    kept.texts.assign(std::size_t(c.rows) * std::size_t(c.cols), QString());
+    for (int r = 0; r < c.rows; ++r)
+        for (int col = 0; col < c.cols; ++col)
+            kept.texts[std::size_t(r) * std::size_t(c.cols) + std::size_t(col)] = QString::fromStdString(c.text(r, col));
+    made = true;
+    return kept;
+}
+
+} // namespace
+
 void frmPipeData::showTable()
 {
     BusyPointer busy;
-    const PipePrefs p = prefs();
-    PipeGrid cells = SetupPipeGrid(p, m_table.lines.size());
-    FillPipeGrid(cells, p, m_table.lines);
+    const ShownTable& shown = shownTable(prefs(), m_table.lines);
+    const PipeGrid& cells = shown.cells;
 
     Grid* g = grdPipeData;
     // The view stays where it was (the top of the table at opening) while
@@ -155,8 +190,8 @@ void frmPipeData::showTable()
         g->setFixedAlignment(c, Grid::Align::Center);
         g->setColAlignment(c, Grid::Align::Center);
         for (int r = 0; r < cells.rows; ++r)
-            if (const std::string& t = cells.text(r, c); !t.empty())
-                g->setText(r, c, QString::fromStdString(t));
+            if (const QString& t = shown.texts[std::size_t(r) * std::size_t(cells.cols) + std::size_t(c)]; !t.isEmpty())
+                g->setText(r, c, t);
     }
     g->setCurrentCell(cells.currentRow, cells.currentCol);
     g->verticalScrollBar()->setValue(top);

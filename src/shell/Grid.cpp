@@ -369,10 +369,11 @@ void Grid::paintEvent(QPaintEvent*)
     p.fillRect(vp, pal.color(QPalette::Base));
 
     // Each band of cells (under its own clip) is drawn as fills, then the
-    // white and grey cell lines in one call each, then the texts: cells do
-    // not overlap, so this gives the pixels of drawing cell by cell, without
-    // a pen change and a line call for every edge.
-    std::vector<QLine> whiteLines, greyLines;
+    // white and grey cell lines, then the texts: cells do not overlap, so
+    // this gives the pixels of drawing cell by cell, without a pen change for
+    // every edge. A line is one pixel wide along a row or a column, so each
+    // is filled as the one-pixel rectangle a one-pixel pen draws.
+    std::vector<QRect> whiteLines, greyLines;
     struct CellText {
         QRect rect;
         int flags;
@@ -409,17 +410,17 @@ void Grid::paintEvent(QPaintEvent*)
     // same texts over the same fills each time it is painted.
     const int font = FontId(p.font());
     auto finishBand = [&](const QRect* clip) {
-        if (!whiteLines.empty()) {
-            p.setPen(Qt::white);
-            p.drawLines(whiteLines.data(), int(whiteLines.size()));
-        }
-        if (!greyLines.empty()) {
-            p.setPen(lineColor);
-            p.drawLines(greyLines.data(), int(greyLines.size()));
-        }
+        for (const QRect& line : whiteLines)
+            p.fillRect(line, Qt::white);
+        for (const QRect& line : greyLines)
+            p.fillRect(line, lineColor);
+        QColor penNow;
         for (const CellText& t : texts) {
             const QColor pen = t.highlighted ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text);
-            p.setPen(pen);
+            if (pen != penNow) {
+                p.setPen(pen);
+                penNow = pen;
+            }
             QByteArray what;
             what.reserve(kKeyRoom + t.text.size() * 2);
             what.append("cell");

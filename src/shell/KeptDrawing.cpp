@@ -92,11 +92,15 @@ bool sameGround(const Kept& k, const QImage& device, const QRect& at)
     return true;
 }
 
-void copyIn(QPainter* p, QPoint at, const QImage& pixels)
+// The kept pixels written straight into the device's memory, which is
+// where the painter's raster engine draws (it does all its drawing before
+// it returns): the area lies within the painter's clip, so this is what a
+// copy through the painter gives, at a fraction of its cost.
+void copyIn(const QImage& device, const QRect& at, const QImage& pixels)
 {
-    p->setCompositionMode(QPainter::CompositionMode_Source);
-    p->drawImage(at, pixels);
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const std::size_t bytes = std::size_t(at.width()) * 4;
+    for (int y = 0; y < at.height(); ++y)
+        std::memcpy(const_cast<QRgb*>(row(device, at.y() + y, at.x())), pixels.constScanLine(y), bytes);
 }
 
 } // namespace
@@ -142,17 +146,28 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
         return false;
     }
 
-    AppendKey(what, element.size());
-    AppendKey(what, area.topLeft() - (element.topLeft() + shift));
-    AppendKey(what, area.size());
-    AppendKey(what, p->brushOrigin() - QPointF(element.topLeft()));
-    AppendKey(what, int(p->renderHints()));
-    AppendKey(what, int(p->layoutDirection()));
-    AppendKey(what, int(device.format()));
-    AppendKey(what, p->device()->logicalDpiX());
-    AppendKey(what, p->device()->logicalDpiY());
+    const int dpiX = p->device()->logicalDpiX();
+    const int dpiY = p->device()->logicalDpiY();
+    const QPoint brushOrigin = p->brushOrigin();
+    const struct {
+        int size[2];
+        int offset[2];
+        int area[2];
+        int brushOrigin[2];
+        int hints;
+        int direction;
+        int format;
+        int dpi[2];
+    } place = {{element.width(), element.height()},
+               {area.left() - element.left() - shift.x(), area.top() - element.top() - shift.y()},
+               {area.width(), area.height()},
+               {brushOrigin.x() - element.left(), brushOrigin.y() - element.top()},
+               int(p->renderHints()),
+               int(p->layoutDirection()),
+               int(device.format()),
+               {dpiX, dpiY}};
+    AppendKey(what, place);
 
-    const QPoint logicalTopLeft = area.topLeft() - shift;
     const auto it = s.byWhat.constFind(what);
     if (it == s.byWhat.constEnd()) {
         // Seen for the first time: drawn straight, and kept when it comes
@@ -173,7 +188,7 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
     }
     for (const Kept& k : it->kept)
         if (sameGround(k, device, area)) {
-            copyIn(p, logicalTopLeft, k.result);
+            copyIn(device, area, k.result);
             ++s.counts.copied;
             return true;
         }
@@ -184,8 +199,8 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
     const QRect watched = area.adjusted(-kWatch, -kWatch, kWatch, kWatch) & drawable;
     const QPoint watchedTopLeft = watched.topLeft() - shift;
     QImage drawn = device.copy(watched);
-    drawn.setDotsPerMeterX(int(std::lround(p->device()->logicalDpiX() / 0.0254)));
-    drawn.setDotsPerMeterY(int(std::lround(p->device()->logicalDpiY() / 0.0254)));
+    drawn.setDotsPerMeterX(int(std::lround(dpiX / 0.0254)));
+    drawn.setDotsPerMeterY(int(std::lround(dpiY / 0.0254)));
     {
         QPainter to(&drawn);
         to.setRenderHints(p->renderHints());
@@ -218,7 +233,7 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
     else
         made.under = device.copy(area);
     made.result = drawn.copy(inside);
-    copyIn(p, logicalTopLeft, made.result);
+    copyIn(device, area, made.result);
 
     const qsizetype bytes = made.bytes();
     if (s.bytes + bytes + what.size() > kMaxBytes) {
