@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
@@ -144,6 +145,36 @@ public:
         return icon;
     }
 
+    // A group box's parts (its frame, title and contents) are worked out from
+    // its title's size, which means laying the title out each time the box
+    // is painted or laid out. The parts are kept by everything they are
+    // worked out from (the box's place included: Fusion's parts do not all
+    // move with it).
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                         const QWidget* w) const override
+    {
+        const auto* box = cc == CC_GroupBox ? qstyleoption_cast<const QStyleOptionGroupBox*>(opt) : nullptr;
+        if (!box || !w || !KeptDrawingOn())
+            return QProxyStyle::subControlRect(cc, opt, sc, w);
+        QByteArray key;
+        key.reserve(kKeyRoom + box->text.size() * 2);
+        const QFontMetrics& fm = box->fontMetrics;
+        const int fields[] = {int(sc), box->rect.x(), box->rect.y(), box->rect.width(), box->rect.height(),
+                              int(box->state), int(box->direction),
+                              int(box->subControls), int(box->features), int(box->textAlignment), box->lineWidth,
+                              box->midLineWidth, FontId(w->font()), fm.height(), fm.ascent(), fm.descent(),
+                              fm.leading(), fm.averageCharWidth()};
+        AppendKey(key, fields);
+        key.append(reinterpret_cast<const char*>(box->text.constData()), box->text.size() * 2);
+        if (const auto it = m_boxParts.constFind(key); it != m_boxParts.constEnd())
+            return *it;
+        const QRect part = QProxyStyle::subControlRect(cc, opt, sc, w);
+        if (m_boxParts.size() >= 1024)
+            m_boxParts.clear();
+        m_boxParts.insert(key, part);
+        return part;
+    }
+
     // Fewer rows than the raster engine's threshold of 96.
     static constexpr int kBandRows = 88;
     // Fusion draws a pixel or two beyond an element's rectangle at places;
@@ -155,6 +186,7 @@ public:
 
 private:
     mutable QHash<int, QIcon> m_icons;
+    mutable QHash<QByteArray, QRect> m_boxParts;
 
     // The elements drawn from copies kept with the pixels under them: the
     // option marks, push buttons and field frames, which Fusion draws anew
@@ -264,63 +296,51 @@ private:
             p->setPen(savedPen);
     }
 
-    // The colours the option's palette gives in its current group, as
-    // Fusion reads them. Palettes are copied with every widget that sets or
-    // inherits one, so the palette's own cache key would differ for equal
-    // colours. Empty when a role is not a plain colour.
-    static QString colours(const QPalette& palette)
+    // The key of a drawing kept from its option alone: everything Fusion
+    // reads from the option, its palette's colours included (palettes are
+    // copied with every widget that sets or inherits one, so the palette's
+    // own cache key would differ for equal colours). Empty when a role is
+    // not a plain colour.
+    static QByteArray commonKey(char what, const QStyleOption& o)
     {
-        QString text;
-        text.reserve(QPalette::NColorRoles * 9 + 2);
-        text += QString::number(int(palette.currentColorGroup()));
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const QBrush& b = palette.brush(palette.currentColorGroup(), QPalette::ColorRole(role));
-            if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush)
-                return QString();
-            text += QLatin1Char('.') + QString::number(b.color().rgba(), 16);
-        }
-        return text;
+        QByteArray key;
+        key.reserve(kKeyRoom + QPalette::NColorRoles * 12);
+        key.append(what);
+        AppendKey(key, o.rect.size());
+        AppendKey(key, uint(o.state));
+        AppendKey(key, int(o.direction));
+        if (!coloursKey(key, o.palette))
+            return QByteArray();
+        return key;
     }
 
-    static QString common(const char* what, const QStyleOption& o)
+    static QByteArray scrollBarKey(const QStyleOptionSlider& o)
     {
-        const QString palette = colours(o.palette);
-        if (palette.isEmpty())
-            return QString();
-        return QStringLiteral("zentrova-%1-%2x%3-%4-%5-%6")
-            .arg(QLatin1String(what))
-            .arg(o.rect.width())
-            .arg(o.rect.height())
-            .arg(uint(o.state))
-            .arg(int(o.direction))
-            .arg(palette);
+        QByteArray key = commonKey('s', o);
+        if (key.isEmpty())
+            return key;
+        const int fields[] = {int(o.orientation), int(o.subControls), int(o.activeSubControls), o.minimum, o.maximum,
+                              o.sliderPosition, o.pageStep, int(o.upsideDown), o.singleStep};
+        AppendKey(key, fields);
+        return key;
     }
 
-    static QString scrollBarKey(const QStyleOptionSlider& o)
+    static QByteArray frameKey(const QStyleOptionFrame& o)
     {
-        const QString head = common("scrollbar", o);
-        return head.isEmpty() ? head
-                              : head + QStringLiteral("-%1-%2-%3-%4-%5-%6-%7-%8-%9")
-                  .arg(int(o.orientation))
-                  .arg(uint(o.subControls))
-                  .arg(uint(o.activeSubControls))
-                  .arg(o.minimum)
-                  .arg(o.maximum)
-                  .arg(o.sliderPosition)
-                  .arg(o.pageStep)
-                  .arg(int(o.upsideDown))
-                  .arg(o.singleStep);
+        QByteArray key = commonKey('g', o);
+        if (key.isEmpty())
+            return key;
+        const int fields[] = {o.lineWidth, o.midLineWidth, int(o.features), int(o.frameShape)};
+        AppendKey(key, fields);
+        return key;
     }
 
-    static QString frameKey(const QStyleOptionFrame& o)
+    // The pixmap cache's keys of the kept drawings: the pixmaps themselves
+    // stay in the cache, which drops the least used when it is full.
+    static QHash<QByteArray, QPixmapCache::Key>& pixmapKeys()
     {
-        const QString head = common("groupframe", o);
-        return head.isEmpty() ? head
-                              : head + QStringLiteral("-%1-%2-%3-%4")
-                  .arg(o.lineWidth)
-                  .arg(o.midLineWidth)
-                  .arg(uint(o.features))
-                  .arg(int(o.frameShape));
+        static QHash<QByteArray, QPixmapCache::Key> keys;
+        return keys;
     }
 
     static bool exact(const QRect& r, const QPainter* p)
@@ -334,13 +354,15 @@ private:
     // Draws the drawing kept under `key`, making and keeping it first when
     // there is none. False when the drawing was left to the caller.
     template <typename Draw>
-    static bool drawKept(const QString& key, const QRect& r, QPainter* p, Draw&& draw)
+    static bool drawKept(const QByteArray& key, const QRect& r, QPainter* p, Draw&& draw)
     {
         if (key.isEmpty() || !exact(r, p) || !KeptDrawingOn())
             return false;
         const QRect area = r.adjusted(-kMargin, -kMargin, kMargin, kMargin);
         QPixmap kept;
-        if (!QPixmapCache::find(key, &kept)) {
+        QHash<QByteArray, QPixmapCache::Key>& keys = pixmapKeys();
+        const auto known = keys.constFind(key);
+        if (known == keys.constEnd() || !QPixmapCache::find(*known, &kept)) {
             QImage whole(area.size(), QImage::Format_ARGB32_Premultiplied);
             whole.fill(Qt::transparent);
             QImage band(area.width(), std::min(kBandRows, area.height()), QImage::Format_ARGB32_Premultiplied);
@@ -361,7 +383,9 @@ private:
                 wp.drawImage(QPoint(0, top), band, QRect(0, 0, band.width(), std::min(band.height(), area.height() - top)));
             }
             kept = QPixmap::fromImage(std::move(whole));
-            QPixmapCache::insert(key, kept);
+            if (keys.size() >= 4096)
+                keys.clear(); // drawings of many sizes and places: start again
+            keys.insert(key, QPixmapCache::insert(kept));
         }
         p->drawPixmap(area.topLeft(), kept);
         return true;

@@ -20,8 +20,9 @@ namespace {
 // are often one colour (a window's ground, a cell's fill), kept as that
 // colour alone.
 struct Kept {
-    QImage under; // null when the ground was one colour
+    QImage under; // null when the ground was one colour, or does not matter
     QRgb ground = 0;
+    bool anyGround = false; // the element covers its area
     QImage result;
     qsizetype bytes() const { return under.sizeInBytes() + result.sizeInBytes(); }
 };
@@ -76,6 +77,8 @@ std::optional<QRgb> oneColour(const QImage& device, const QRect& at)
 
 bool sameGround(const Kept& k, const QImage& device, const QRect& at)
 {
+    if (k.anyGround)
+        return true;
     const std::size_t bytes = std::size_t(at.width()) * 4;
     if (k.under.isNull()) {
         // Row by row against a row of the one colour.
@@ -106,7 +109,7 @@ void copyIn(const QImage& device, const QRect& at, const QImage& pixels)
 } // namespace
 
 bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what,
-                  const std::function<void(QPainter*)>& draw, const QRect* clip)
+                  const std::function<void(QPainter*)>& draw, const QRect* clip, KeptGround ground)
 {
     Store& s = store();
     QPaintEngine* engine = p ? p->paintEngine() : nullptr;
@@ -167,6 +170,7 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
                int(device.format()),
                {dpiX, dpiY}};
     AppendKey(what, place);
+    AppendKey(what, char(ground));
 
     const auto it = s.byWhat.constFind(what);
     if (it == s.byWhat.constEnd()) {
@@ -198,11 +202,10 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
     // very pixels drawing straight onto the device would give.
     const QRect watched = area.adjusted(-kWatch, -kWatch, kWatch, kWatch) & drawable;
     const QPoint watchedTopLeft = watched.topLeft() - shift;
-    QImage drawn = device.copy(watched);
-    drawn.setDotsPerMeterX(int(std::lround(dpiX / 0.0254)));
-    drawn.setDotsPerMeterY(int(std::lround(dpiY / 0.0254)));
-    {
-        QPainter to(&drawn);
+    auto drawOnto = [&](QImage& onto) {
+        onto.setDotsPerMeterX(int(std::lround(dpiX / 0.0254)));
+        onto.setDotsPerMeterY(int(std::lround(dpiY / 0.0254)));
+        QPainter to(&onto);
         to.setRenderHints(p->renderHints());
         to.setFont(p->font());
         to.setPen(p->pen());
@@ -213,7 +216,9 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
         to.translate(-watchedTopLeft.x(), -watchedTopLeft.y());
         to.setBrushOrigin(p->brushOrigin());
         draw(&to);
-    }
+    };
+    QImage drawn = device.copy(watched);
+    drawOnto(drawn);
     const QRect inside = area.translated(-watched.topLeft());
     for (int y = 0; y < watched.height(); ++y) {
         const QRgb* was = row(device, watched.y() + y, watched.x());
@@ -228,10 +233,19 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
     }
 
     Kept made;
-    if (const std::optional<QRgb> ground = oneColour(device, area))
-        made.ground = *ground;
-    else
-        made.under = device.copy(area);
+    if (ground == KeptGround::Covered) {
+        // Drawn over other pixels too, to see that it does cover its area.
+        QImage over(watched.size(), device.format());
+        over.fill(qRgba(1, 2, 3, 255));
+        drawOnto(over);
+        made.anyGround = over.copy(inside) == drawn.copy(inside);
+    }
+    if (!made.anyGround) {
+        if (const std::optional<QRgb> one = oneColour(device, area))
+            made.ground = *one;
+        else
+            made.under = device.copy(area);
+    }
     made.result = drawn.copy(inside);
     copyIn(device, area, made.result);
 

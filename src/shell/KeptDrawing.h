@@ -30,8 +30,13 @@ namespace zentrova {
 // element seen to draw beyond its area when first drawn. A painter clipped
 // by its user is taken only with the clip's rectangle given as `clip`.
 // Returns false when it drew nothing, so that the caller draws.
+//
+// An element that paints every pixel of its area opaquely (`Covered`) does
+// not depend on what lay under it: its copy is used over any pixels.
+enum class KeptGround { Blended, Covered };
 bool DrawKeptOver(QPainter* painter, const QRect& element, int margin, QByteArray what,
-                  const std::function<void(QPainter*)>& draw, const QRect* clip = nullptr);
+                  const std::function<void(QPainter*)>& draw, const QRect* clip = nullptr,
+                  KeptGround ground = KeptGround::Blended);
 
 // Room to reserve in a key for what DrawKeptOver adds, and a little more.
 inline constexpr int kKeyRoom = 128;

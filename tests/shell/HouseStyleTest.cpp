@@ -1,6 +1,7 @@
 #include "shell/HouseStyle.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -179,4 +180,40 @@ TEST(HouseStyle, ItemTextsAreFusionsPixels)
                             << text.toStdString() << ", flags " << f << ", " << r.width() << "x" << r.height()
                             << (enabled ? "" : ", disabled") << (pass ? ", drawn again" : "");
                     }
+}
+
+// A group box's parts are kept once worked out: each part of every box, of
+// any size and place, with and without a title, flat, checkable or aligned
+// otherwise, is where Fusion puts it, the first time and again.
+TEST(HouseStyle, GroupBoxPartsAreFusions)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle* house = QApplication::style();
+    QGroupBox widget;
+    const QString titles[] = {QString(), QStringLiteral("Class"), QStringLiteral("&Type of flange"),
+                              QStringLiteral("Material Specifications - Groups 1.1 to 1.14")};
+    const QRect rects[] = {QRect(0, 0, 200, 90), QRect(7, 30, 200, 90), QRect(3, 2, 60, 40)};
+    const QStyle::SubControl parts[] = {QStyle::SC_GroupBoxFrame, QStyle::SC_GroupBoxLabel,
+                                        QStyle::SC_GroupBoxContents, QStyle::SC_GroupBoxCheckBox};
+    for (int pass = 0; pass < 2; ++pass)
+        for (const QString& title : titles)
+            for (const QRect& r : rects)
+                for (bool flat : {false, true})
+                    for (bool checkable : {false, true})
+                        for (Qt::Alignment align : {Qt::Alignment(Qt::AlignLeft), Qt::AlignHCenter | Qt::AlignVCenter, Qt::Alignment(Qt::AlignRight)})
+                            for (QStyle::SubControl part : parts) {
+                                QStyleOptionGroupBox opt;
+                                opt.initFrom(&widget);
+                                opt.rect = r;
+                                opt.text = title;
+                                opt.textAlignment = align;
+                                opt.lineWidth = 1;
+                                opt.features = flat ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+                                opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel
+                                                  | (checkable ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_None);
+                                EXPECT_EQ(house->subControlRect(QStyle::CC_GroupBox, &opt, part, &widget),
+                                          fusion->subControlRect(QStyle::CC_GroupBox, &opt, part, &widget))
+                                    << title.toStdString() << ", at " << r.x() << "," << r.y() << ", part " << int(part)
+                                    << (flat ? ", flat" : "") << (checkable ? ", checkable" : "") << ", pass " << pass;
+                            }
 }

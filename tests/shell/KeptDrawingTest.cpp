@@ -324,6 +324,39 @@ TEST(KeptDrawing, KeepsToItsArea)
     EXPECT_EQ(unchangedOutside(image, before, element & clip, Qt::blue), 0);
 }
 
+// An element said to cover its area is copied over any ground, once seen
+// to cover it; one that only says so (a half-transparent fill) is still
+// drawn over each ground as it is.
+TEST(KeptDrawing, CoveringElementsOverAnyGround)
+{
+    const QSize size(60, 40);
+    const QRect element(10, 5, 30, 20);
+    const struct {
+        const char* name;
+        QColor fill;
+    } cases[] = {{"opaque", QColor(20, 120, 40)}, {"half transparent", QColor(20, 120, 40, 128)}};
+    for (const auto& c : cases) {
+        const QByteArray what = QByteArray("covering ") + c.name;
+        auto draw = [&](QPainter* to) { to->fillRect(element, c.fill); };
+        const long long before = KeptDrawingCounted().copied;
+        for (Ground g : {Ground::Plain, Ground::Gradient, Ground::Pattern, Ground::Plain, Ground::Gradient}) {
+            QImage image = ground(g, size);
+            QImage expected = image;
+            {
+                QPainter e(&expected);
+                draw(&e);
+            }
+            QPainter p(&image);
+            if (!DrawKeptOver(&p, element, 0, what, draw, nullptr, KeptGround::Covered))
+                draw(&p);
+            p.end();
+            EXPECT_EQ(image, expected) << c.name << ", ground " << int(g);
+        }
+        if (c.fill.alpha() == 255) // seen, kept, then copied over each ground
+            EXPECT_EQ(KeptDrawingCounted().copied - before, 3) << c.name;
+    }
+}
+
 namespace {
 
 // A panel that paints a gradient of its own, for children drawn over it.
