@@ -223,8 +223,9 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
     for (int y = 0; y < watched.height(); ++y) {
         const QRgb* was = row(device, watched.y() + y, watched.x());
         const QRgb* now = row(drawn, y, 0);
+        const bool inRows = y >= inside.top() && y <= inside.bottom();
         for (int x = 0; x < watched.width(); ++x)
-            if (now[x] != was[x] && !inside.contains(x, y)) {
+            if (!(inRows && x >= inside.left() && x <= inside.right()) && now[x] != was[x]) {
                 // It draws beyond its area: never kept, and drawn straight.
                 s.byWhat[what].reachesOut = true;
                 ++s.counts.straight;
