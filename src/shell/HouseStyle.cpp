@@ -64,6 +64,23 @@ public:
     // must be cut short), and lists repaint the same rows.
     void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
     {
+        // Option buttons, check boxes and push buttons drawn whole (mark or
+        // panel, caption and focus frame) from one kept copy.
+        if ((ce == CE_RadioButton || ce == CE_CheckBox || ce == CE_PushButton) && opt && p)
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(opt)) {
+                QByteArray what;
+                if (button->icon.isNull() && optionKey(what, PE_CustomBase, *button)) {
+                    const QFontMetrics& fm = button->fontMetrics;
+                    const int fields[] = {int(ce), FontId(p->font()), fm.height(), fm.ascent(), fm.descent(),
+                                          fm.averageCharWidth(), button->iconSize.width(), button->iconSize.height()};
+                    AppendKey(what, fields);
+                    AppendKey(what, p->pen().color().rgba64());
+                    what.append(reinterpret_cast<const char*>(button->text.constData()), button->text.size() * 2);
+                    if (DrawKeptOver(p, opt->rect, 0, std::move(what),
+                                     [&](QPainter* to) { QProxyStyle::drawControl(ce, opt, to, w); }))
+                        return;
+                }
+            }
         if (ce == CE_ItemViewItem && opt && p)
             if (const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(opt)) {
                 QByteArray what;

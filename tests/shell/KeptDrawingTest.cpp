@@ -116,6 +116,25 @@ std::vector<Element> elements()
                        o.palette.setCurrentColorGroup(QPalette::Disabled);
                        s->drawPrimitive(S::PE_IndicatorRadioButton, &o, &p);
                    }});
+    const struct {
+        const char* name;
+        S::ControlElement control;
+        S::State state;
+        QString text;
+    } wholeButtons[] = {{"option", S::CE_RadioButton, S::State_On, QStringLiteral("&Length")},
+                        {"option with focus", S::CE_RadioButton, S::State_Off | S::State_HasFocus | S::State_KeyboardFocusChange,
+                         QStringLiteral("Weld Neck")},
+                        {"check box", S::CE_CheckBox, S::State_On, QStringLiteral("Bolts")},
+                        {"push button", S::CE_PushButton, S::State_Raised, QStringLiteral("OK")},
+                        {"pressed push button with focus", S::CE_PushButton,
+                         S::State_Sunken | S::State_HasFocus | S::State_KeyboardFocusChange, QStringLiteral("E&xit")}};
+    for (const auto& b : wholeButtons)
+        all.push_back({b.name, [=](S* s, QPainter& p) {
+                           auto o = buttonOption(QRect(3, 3, 110, 24), b.state);
+                           o.text = b.text;
+                           o.fontMetrics = QFontMetrics(p.font());
+                           s->drawControl(b.control, &o, &p);
+                       }});
     const QRect button(4, 3, 75, 25);
     const struct {
         const char* name;
