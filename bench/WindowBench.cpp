@@ -251,12 +251,15 @@ int benchOpen(int pairs, const QString& only)
         if (!context.registry.hasTool(id))
             continue;
         QSize size;
-        // Warm-up: the first opening reads the data file cold and fills caches.
-        if (openTool(id, &size) < 0 || openBare(size, false) < 0 || openBare(size, true) < 0) {
+        // Warm-up: the first opening reads the data file cold and fills caches
+        // (kept drawings are only noted the first time and made the second).
+        const double first = openTool(id, &size);
+        const double second = first < 0 ? first : openTool(id, nullptr);
+        if (first < 0 || second < 0 || openBare(size, false) < 0 || openBare(size, true) < 0) {
             std::fprintf(stderr, "window_bench: %s did not paint\n", id.toUtf8().constData());
             return 1;
         }
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 2; ++k)
             openTool(id, nullptr), openBare(size, false), openBare(size, true);
         std::vector<double> tool, bare, menu, ratio, menuRatio, built, shown, idle;
         for (int k = 0; k < pairs; ++k) {
@@ -281,9 +284,11 @@ int benchOpen(int pairs, const QString& only)
                     id.toUtf8().constData(), size.width(), size.height(), quantile(tool, 0.5), quantile(bare, 0.5),
                     quantile(ratio, 0.5), quantile(ratio, 0.25), quantile(ratio, 0.75), quantile(menu, 0.5), r,
                     quantile(menuRatio, 0.25), quantile(menuRatio, 0.75));
-        std::printf("     %-7s           built %.2f ms, shown %.2f ms, painted %.2f ms; until idle %.2f ms\n", "",
+        std::printf("     %-7s           built %.2f ms, shown %.2f ms, painted %.2f ms; until idle %.2f ms; "
+                    "first opening %.2f ms, second %.2f ms\n", "",
                     quantile(built, 0.5), quantile(shown, 0.5),
-                    quantile(tool, 0.5) - quantile(built, 0.5) - quantile(shown, 0.5), quantile(idle, 0.5));
+                    quantile(tool, 0.5) - quantile(built, 0.5) - quantile(shown, 0.5), quantile(idle, 0.5), first,
+                    second);
         std::fflush(stdout);
     }
     const KeptDrawingCounts drawn = KeptDrawingCounted();

@@ -1,7 +1,10 @@
 #include "common/KeptLoad.h"
 
+#include <map>
+#include <mutex>
 #include <sys/stat.h>
 #include <time.h>
+#include <utility>
 
 namespace zentrova {
 
@@ -32,5 +35,46 @@ std::optional<FileStamp> SettledFileStamp(const std::string& path, std::chrono::
         return std::nullopt;
     return s;
 }
+
+namespace kept_load {
+
+namespace {
+
+struct Kept {
+    FileStamp stamp;
+    std::shared_ptr<const void> value;
+};
+
+std::mutex& lock()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::pair<std::string, std::string>, Kept>& kept()
+{
+    static std::map<std::pair<std::string, std::string>, Kept> k;
+    return k;
+}
+
+} // namespace
+
+std::shared_ptr<const void> Find(const std::string& tag, const std::string& path, const FileStamp& stamp)
+{
+    const std::lock_guard<std::mutex> hold(lock());
+    const auto it = kept().find(std::make_pair(tag, path));
+    return it != kept().end() && it->second.stamp == stamp ? it->second.value : nullptr;
+}
+
+void Keep(const std::string& tag, const std::string& path, const FileStamp& stamp, std::shared_ptr<const void> value)
+{
+    const std::lock_guard<std::mutex> hold(lock());
+    if (value)
+        kept().insert_or_assign(std::make_pair(tag, path), Kept{stamp, std::move(value)});
+    else
+        kept().erase(std::make_pair(tag, path));
+}
+
+} // namespace kept_load
 
 } // namespace zentrova

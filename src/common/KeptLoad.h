@@ -1,10 +1,8 @@
 #pragma once
 #include <chrono>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace zentrova {
 
@@ -30,38 +28,31 @@ std::optional<FileStamp> SettledFileStamp(const std::string& path, std::chrono::
 // kept.
 inline constexpr std::chrono::nanoseconds kKeptLoadSettle = std::chrono::seconds(2);
 
+namespace kept_load {
+// The result kept for (tag, path) when the file still has the stamp it was
+// read under, or null; and keeping one (a null result drops it).
+std::shared_ptr<const void> Find(const std::string& tag, const std::string& path, const FileStamp& stamp);
+void Keep(const std::string& tag, const std::string& path, const FileStamp& stamp, std::shared_ptr<const void> value);
+} // namespace kept_load
+
 // Returns load(path), keeping the result while the file keeps its stamp: a
 // window opened again gets the very table it got before, its problems
 // included, without the file being read and checked again. A changed,
 // replaced, removed or just-written file is read again; what was read
-// while the file changed is not kept. `tag` tells apart loaders of the
-// same result type. Safe to call from any thread.
+// while the file changed is not kept. `tag` tells apart loaders (each tag
+// is used with one result type). Safe to call from any thread.
 template <class T, class Load>
 T LoadKept(const std::string& tag, const std::string& path, Load&& load,
            std::chrono::nanoseconds settle = kKeptLoadSettle)
 {
-    struct Kept {
-        FileStamp stamp;
-        T value;
-    };
-    static std::mutex lock;
-    static std::map<std::pair<std::string, std::string>, Kept> kept;
-
-    const std::pair<std::string, std::string> key(tag, path);
     const std::optional<FileStamp> before = SettledFileStamp(path, settle);
-    if (before) {
-        const std::lock_guard<std::mutex> hold(lock);
-        const auto it = kept.find(key);
-        if (it != kept.end() && it->second.stamp == *before)
-            return it->second.value;
-    }
+    if (before)
+        if (const std::shared_ptr<const void> kept = kept_load::Find(tag, path, *before))
+            return *static_cast<const T*>(kept.get());
     T value = load(path);
     const std::optional<FileStamp> after = before ? SettledFileStamp(path, settle) : std::nullopt;
-    const std::lock_guard<std::mutex> hold(lock);
-    if (before && after == before)
-        kept.insert_or_assign(key, Kept{*before, value});
-    else
-        kept.erase(key);
+    kept_load::Keep(tag, path, before.value_or(FileStamp()),
+                    before && after == before ? std::make_shared<const T>(value) : nullptr);
     return value;
 }
 

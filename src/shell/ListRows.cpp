@@ -15,14 +15,14 @@ namespace {
 // measuring a text means shaping it.
 int textWidth(const QFontMetrics& fm, const QString& fontKey, const QString& text)
 {
-    static QHash<QString, QHash<QString, int>> widths;
-    QHash<QString, int>& inFont = widths[fontKey];
-    if (const auto it = inFont.constFind(text); it != inFont.constEnd())
+    static QHash<QString, int> widths;
+    const QString key = fontKey + QChar(0) + text;
+    if (const auto it = widths.constFind(key); it != widths.constEnd())
         return *it;
-    if (inFont.size() >= 4096)
-        inFont.clear();
+    if (widths.size() >= 4096)
+        widths.clear();
     const int w = fm.horizontalAdvance(text);
-    inFont.insert(text, w);
+    widths.insert(key, w);
     return w;
 }
 
