@@ -64,7 +64,9 @@ frmPressTemp::frmPressTemp(AppContext& context, QWidget* parent)
     lblEdition->setIndent(4);
     lblEdition->setToolTip(lblEdition->text());
 
-    buildPanel();
+    // The class panel shows only when asked for: it is built right after
+    // the window's first paint, or when first asked for.
+    buildAfterFirstPaint([this] { buildPanel(); });
     buildMenus();
     setOuterSizeTwips(kOuterW, kOuterH, false);
 
@@ -111,6 +113,8 @@ void frmPressTemp::buildMenus()
 
 void frmPressTemp::buildPanel()
 {
+    if (pnlRating)
+        return;
     pnlRating = makeFrame(client(), QStringLiteral("pnlRating"), QStringLiteral("Rating"), 2400, 1440, 2895, 1935);
     pnlRating->setAutoFillBackground(true);
     constexpr int kOptW = 1200;
@@ -234,6 +238,7 @@ void frmPressTemp::showFromTop()
 
 void frmPressTemp::Rating_Click()
 {
+    buildPanel();
     if (QRadioButton* o = optionOf(m_class))
         o->setChecked(true);
     pnlRating->show();
