@@ -81,6 +81,23 @@ public:
                         return;
                 }
             }
+        // A menu bar draws each item clipped to the item's rectangle.
+        if (ce == CE_MenuBarItem && opt && p && (!p->hasClipping() || p->clipBoundingRect() == QRectF(opt->rect)))
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt)) {
+                QByteArray what;
+                if (item->icon.isNull() && optionKey(what, PE_CustomBase, *item)) {
+                    const int fields[] = {int(ce), FontId(item->font), FontId(p->font()), int(item->menuItemType),
+                                          int(item->checkType), int(item->checked), item->maxIconWidth,
+                                          item->reservedShortcutWidth, item->menuRect.width(), item->menuRect.height()};
+                    AppendKey(what, fields);
+                    what.append(reinterpret_cast<const char*>(item->text.constData()), item->text.size() * 2);
+                    const QRect clip = opt->rect;
+                    if (DrawKeptOver(p, opt->rect, 0, std::move(what),
+                                     [&](QPainter* to) { QProxyStyle::drawControl(ce, opt, to, w); },
+                                     p->hasClipping() ? &clip : nullptr))
+                        return;
+                }
+            }
         if (ce == CE_ItemViewItem && opt && p)
             if (const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(opt)) {
                 QByteArray what;
@@ -257,6 +274,8 @@ private:
             AppendKey(key, int(f.frameShape));
             return true;
         }
+        case QStyleOption::SO_MenuItem:
+            return true; // the caller adds the item's own fields
         case QStyleOption::SO_FocusRect: {
             const auto& f = static_cast<const QStyleOptionFocusRect&>(o);
             AppendKey(key, f.backgroundColor.rgba64());

@@ -135,6 +135,29 @@ std::vector<Element> elements()
                            o.fontMetrics = QFontMetrics(p.font());
                            s->drawControl(b.control, &o, &p);
                        }});
+    // A menu bar draws each item clipped to it.
+    const struct {
+        const char* name;
+        S::State state;
+        QString text;
+    } menuItems[] = {{"menu bar item", S::State_None, QStringLiteral("&Help")},
+                     {"open menu bar item", S::State_Selected | S::State_Sunken, QStringLiteral("&Print")},
+                     {"menu bar item under the pointer", S::State_Selected, QStringLiteral("O&ptions")}};
+    for (const auto& m : menuItems)
+        all.push_back({m.name, [=](S* s, QPainter& p) {
+                           QStyleOptionMenuItem o;
+                           o.rect = QRect(2, 2, 50, 21);
+                           o.palette = QApplication::palette();
+                           o.state = S::State_Enabled | m.state;
+                           o.menuItemType = QStyleOptionMenuItem::Normal;
+                           o.text = m.text;
+                           o.font = p.font();
+                           o.fontMetrics = QFontMetrics(p.font());
+                           p.save();
+                           p.setClipRect(o.rect, Qt::IntersectClip);
+                           s->drawControl(S::CE_MenuBarItem, &o, &p);
+                           p.restore();
+                       }});
     const QRect button(4, 3, 75, 25);
     const struct {
         const char* name;
