@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFrame>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
@@ -81,6 +82,14 @@ public:
                         return;
                 }
             }
+        // A raised or sunken panel (framed labels, panels) is lines one
+        // pixel wide along its rows and columns; drawn through the painter's
+        // line stroker they cost as much as a whole label. Filled as the same
+        // one-pixel rectangles instead.
+        if (ce == CE_ShapedFrame && opt && p)
+            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(opt))
+                if (drawShadePanel(*frame, p))
+                    return;
         // A menu bar draws each item clipped to the item's rectangle.
         if (ce == CE_MenuBarItem && opt && p && (!p->hasClipping() || p->clipBoundingRect() == QRectF(opt->rect)))
             if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt)) {
@@ -284,6 +293,41 @@ private:
         default:
             return false;
         }
+    }
+
+    // The lines QFrame's raised and sunken panels are drawn with, in the
+    // same order and colours: `lineWidth` rows along the top and columns
+    // down the left in one colour, then as many along the bottom and down
+    // the right in the other. False where the painter could draw the lines
+    // otherwise (anti-aliased, turned or scaled, at another pixel ratio).
+    static bool drawShadePanel(const QStyleOptionFrame& f, QPainter* p)
+    {
+        const bool sunken = f.state & State_Sunken;
+        const bool raised = f.state & State_Raised;
+        const int lw = f.lineWidth;
+        const QRect& r = f.rect;
+        if (f.frameShape != QFrame::Panel || sunken == raised || lw <= 0 || r.width() <= 2 * lw
+            || r.height() <= 2 * lw || p->renderHints().testFlag(QPainter::Antialiasing)
+            || p->transform().type() > QTransform::TxTranslate || !p->device()
+            || p->device()->devicePixelRatioF() != 1.0)
+            return false;
+        const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+        const QColor shade = f.palette.dark().color();
+        const QColor light = f.palette.light().color();
+        auto line = [&](int x1, int y1, int x2, int y2, const QColor& c) {
+            p->fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))), c);
+        };
+        const QColor& first = sunken ? shade : light;
+        const QColor& second = sunken ? light : shade;
+        for (int i = 0; i < lw; ++i) // top
+            line(x, y + i, x + w - 2 - i, y + i, first);
+        for (int i = 0; i < lw; ++i) // left
+            line(x + i, y + h - 2, x + i, y + lw - i, first);
+        for (int i = 0; i < lw; ++i) // bottom
+            line(x + i, y + h - 1 - i, x + w - 1, y + h - 1 - i, second);
+        for (int i = 0; i < lw; ++i) // right
+            line(x + w - 1 - i, y + i, x + w - 1 - i, y + h - lw - 1, second);
+        return true;
     }
 
     // Everything drawing a list row reads from its option besides its

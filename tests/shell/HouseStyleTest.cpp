@@ -1,6 +1,7 @@
 #include "shell/HouseStyle.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
@@ -216,4 +217,33 @@ TEST(HouseStyle, GroupBoxPartsAreFusions)
                                     << title.toStdString() << ", at " << r.x() << "," << r.y() << ", part " << int(part)
                                     << (flat ? ", flat" : "") << (checkable ? ", checkable" : "") << ", pass " << pass;
                             }
+}
+
+// Raised and sunken panels are filled as the lines Qt draws for them: every
+// pixel as Fusion draws it, for each line width, size and shadow, on a
+// painter moved aside.
+TEST(HouseStyle, PanelsAreFusionsPixels)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle* house = QApplication::style();
+    for (QFrame::Shadow shadow : {QFrame::Raised, QFrame::Sunken})
+        for (int lw : {1, 2, 3})
+            for (QSize size : {QSize(7, 7), QSize(40, 20), QSize(183, 95), QSize(12, 60)})
+                for (QPoint at : {QPoint(0, 0), QPoint(3, 5)}) {
+                    QStyleOptionFrame opt;
+                    opt.rect = QRect(QPoint(1, 2), size);
+                    opt.palette = QApplication::palette();
+                    opt.state = QStyle::State_Enabled | (shadow == QFrame::Sunken ? QStyle::State_Sunken : QStyle::State_Raised);
+                    opt.frameShape = QFrame::Panel;
+                    opt.lineWidth = lw;
+                    auto with = [&](QStyle* style) {
+                        return drawn(size + QSize(2, 2), 1, at,
+                                     [&](QPainter& p) { style->drawControl(QStyle::CE_ShapedFrame, &opt, &p); });
+                    };
+                    const QImage plain = with(fusion.get());
+                    EXPECT_EQ(with(house), plain)
+                        << (shadow == QFrame::Sunken ? "sunken" : "raised") << ", line width " << lw << ", "
+                        << size.width() << "x" << size.height() << ", at " << at.x();
+                    EXPECT_NE(plain, drawn(size + QSize(2, 2), 1, at, [](QPainter&) {})); // a panel was drawn
+                }
 }
