@@ -450,11 +450,7 @@ private:
                 band.fill(Qt::transparent);
                 {
                     QPainter bp(&band);
-                    bp.setRenderHints(p->renderHints());
-                    bp.setFont(p->font());
-                    bp.setPen(p->pen());
-                    bp.setBrush(p->brush());
-                    bp.setLayoutDirection(p->layoutDirection());
+                    CopyPainterState(*p, bp);
                     bp.translate(-area.left(), -area.top() - top);
                     draw(&bp);
                 }

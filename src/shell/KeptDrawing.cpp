@@ -206,13 +206,7 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
         onto.setDotsPerMeterX(int(std::lround(dpiX / 0.0254)));
         onto.setDotsPerMeterY(int(std::lround(dpiY / 0.0254)));
         QPainter to(&onto);
-        to.setRenderHints(p->renderHints());
-        to.setFont(p->font());
-        to.setPen(p->pen());
-        to.setBrush(p->brush());
-        to.setBackground(p->background());
-        to.setBackgroundMode(p->backgroundMode());
-        to.setLayoutDirection(p->layoutDirection());
+        CopyPainterState(*p, to);
         to.translate(-watchedTopLeft.x(), -watchedTopLeft.y());
         to.setBrushOrigin(p->brushOrigin());
         draw(&to);
@@ -264,6 +258,17 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
     s.bytes += bytes;
     ++s.counts.kept;
     return true;
+}
+
+void CopyPainterState(const QPainter& from, QPainter& to)
+{
+    to.setRenderHints(from.renderHints());
+    to.setFont(from.font());
+    to.setPen(from.pen());
+    to.setBrush(from.brush());
+    to.setBackground(from.background());
+    to.setBackgroundMode(from.backgroundMode());
+    to.setLayoutDirection(from.layoutDirection());
 }
 
 void SetKeptDrawing(bool on) { store().on = on; }

@@ -48,6 +48,11 @@ void AppendKey(QByteArray& key, const T& value)
     key.append(reinterpret_cast<const char*>(&value), sizeof(value));
 }
 
+// Gives `to` the state of `from` that drawing reads: render hints, font,
+// pen, brush, background and its mode, layout direction (not the
+// transform, clip or brush origin).
+void CopyPainterState(const QPainter& from, QPainter& to);
+
 // Copies on (the default) or off: off, everything is drawn straight, and
 // the house style draws as Fusion does, keeping nothing (to compare the
 // two, and to time a window as Qt alone draws it).
