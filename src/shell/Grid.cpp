@@ -357,6 +357,42 @@ void Grid::ensureVisible(int row, int col)
     }
 }
 
+namespace {
+
+// One-pixel lines of one colour joined where they continue one another
+// along a row or down a column (the bottom edges of a row of cells, the
+// right edges of a column): the same pixels in a few fills instead of one
+// for each cell edge. Filled in one colour, their order does not matter.
+std::vector<QRect> joinedLines(std::vector<QRect> lines)
+{
+    std::vector<QRect> rows, columns, joined;
+    for (const QRect& l : lines)
+        (l.height() == 1 ? rows : columns).push_back(l);
+    std::sort(rows.begin(), rows.end(), [](const QRect& a, const QRect& b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    std::sort(columns.begin(), columns.end(), [](const QRect& a, const QRect& b) {
+        return a.left() != b.left() ? a.left() < b.left() : a.top() < b.top();
+    });
+    joined.reserve(rows.size() + columns.size());
+    for (const QRect& l : rows)
+        if (!joined.empty() && joined.back().height() == 1 && joined.back().top() == l.top()
+            && l.left() <= joined.back().right() + 1)
+            joined.back().setRight(std::max(joined.back().right(), l.right()));
+        else
+            joined.push_back(l);
+    const std::size_t firstColumn = joined.size();
+    for (const QRect& l : columns)
+        if (joined.size() > firstColumn && joined.back().width() == 1 && joined.back().left() == l.left()
+            && l.top() <= joined.back().bottom() + 1)
+            joined.back().setBottom(std::max(joined.back().bottom(), l.bottom()));
+        else
+            joined.push_back(l);
+    return joined;
+}
+
+} // namespace
+
 void Grid::paintEvent(QPaintEvent*)
 {
     QPainter p(viewport());
@@ -410,9 +446,9 @@ void Grid::paintEvent(QPaintEvent*)
     // same texts over the same fills each time it is painted.
     const int font = FontId(p.font());
     auto finishBand = [&](const QRect* clip) {
-        for (const QRect& line : whiteLines)
+        for (const QRect& line : joinedLines(whiteLines))
             p.fillRect(line, Qt::white);
-        for (const QRect& line : greyLines)
+        for (const QRect& line : joinedLines(greyLines))
             p.fillRect(line, lineColor);
         QColor penNow;
         for (const CellText& t : texts) {
