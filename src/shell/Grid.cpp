@@ -451,6 +451,7 @@ void Grid::paintEvent(QPaintEvent*)
         for (const QRect& line : joinedLines(greyLines))
             p.fillRect(line, lineColor);
         QColor penNow;
+        KeptPainter kept(&p, clip);
         for (const CellText& t : texts) {
             const QColor pen = t.highlighted ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text);
             if (pen != penNow) {
@@ -464,8 +465,7 @@ void Grid::paintEvent(QPaintEvent*)
             AppendKey(what, pen.rgba());
             AppendKey(what, font);
             what.append(reinterpret_cast<const char*>(t.text.constData()), t.text.size() * 2);
-            if (!DrawKeptOver(&p, t.rect, 0, std::move(what),
-                              [&](QPainter* to) { DrawCellText(*to, t.rect, t.flags, t.text); }, clip))
+            if (!kept.draw(t.rect, 0, std::move(what), [&](QPainter* to) { DrawCellText(*to, t.rect, t.flags, t.text); }))
                 DrawCellText(p, t.rect, t.flags, t.text);
         }
         whiteLines.clear();

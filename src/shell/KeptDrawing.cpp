@@ -108,40 +108,61 @@ void copyIn(const QImage& device, const QRect& at, const QImage& pixels)
 
 } // namespace
 
-bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what,
-                  const std::function<void(QPainter*)>& draw, const QRect* clip, KeptGround ground)
+KeptPainter::KeptPainter(QPainter* p, const QRect* clip)
+    : m_p(p)
 {
-    Store& s = store();
     QPaintEngine* engine = p ? p->paintEngine() : nullptr;
-    if (!s.on || !engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() || !p->device()
-        || engine->paintDevice()->devType() != QInternal::Image || element.isEmpty()) {
-        ++s.counts.straight;
-        return false;
-    }
+    if (!store().on || !engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() || !p->device()
+        || engine->paintDevice()->devType() != QInternal::Image)
+        return;
     const QImage& device = *static_cast<const QImage*>(engine->paintDevice());
     const QTransform t = p->deviceTransform();
     if ((device.format() != QImage::Format_RGB32 && device.format() != QImage::Format_ARGB32_Premultiplied)
         || device.devicePixelRatio() != 1.0 || p->device()->devicePixelRatioF() != 1.0
         || t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())
         || p->opacity() != 1.0 || p->compositionMode() != QPainter::CompositionMode_SourceOver
-        || (p->hasClipping() && (!clip || p->clipBoundingRect() != QRectF(*clip)))) {
+        || (p->hasClipping() && (!clip || p->clipBoundingRect() != QRectF(*clip))))
+        return;
+    m_shift = QPoint(int(t.dx()), int(t.dy()));
+    // What may be drawn on: the device within the painter's clip (outside it
+    // nothing is drawn either way).
+    m_drawable = device.rect();
+    if (p->hasClipping())
+        m_drawable &= clip->translated(m_shift);
+    const QRegion systemClip = engine->systemClip();
+    if (!systemClip.isEmpty()) {
+        if (systemClip.rectCount() != 1)
+            return;
+        m_drawable &= systemClip.boundingRect();
+    }
+    m_device = &device;
+    m_dpiX = p->device()->logicalDpiX();
+    m_dpiY = p->device()->logicalDpiY();
+    m_brushOrigin = p->brushOrigin();
+    m_hints = int(p->renderHints());
+    m_direction = int(p->layoutDirection());
+}
+
+bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what,
+                  const std::function<void(QPainter*)>& draw, const QRect* clip, KeptGround ground)
+{
+    return KeptPainter(p, clip).draw(element, margin, std::move(what), draw, ground);
+}
+
+bool KeptPainter::draw(const QRect& element, int margin, QByteArray what, const std::function<void(QPainter*)>& draw,
+                       KeptGround ground)
+{
+    Store& s = store();
+    if (!m_device || element.isEmpty() || !s.on) {
         ++s.counts.straight;
         return false;
     }
-    const QPoint shift(int(t.dx()), int(t.dy()));
-    // What may be drawn on: the device within the painter's clip (outside it
-    // nothing is drawn either way).
-    QRect drawable = device.rect();
-    if (p->hasClipping())
-        drawable &= clip->translated(shift);
-    const QRegion systemClip = engine->systemClip();
-    if (!systemClip.isEmpty()) {
-        if (systemClip.rectCount() != 1) {
-            ++s.counts.straight;
-            return false;
-        }
-        drawable &= systemClip.boundingRect();
-    }
+    QPainter* const p = m_p;
+    const QImage& device = *m_device;
+    const QPoint shift = m_shift;
+    const QRect& drawable = m_drawable;
+    const int dpiX = m_dpiX;
+    const int dpiY = m_dpiY;
     // The area in the device: round the element, within what may be drawn.
     const QRect area = element.adjusted(-margin, -margin, margin, margin).translated(shift) & drawable;
     if (area.isEmpty() || area.width() > kMaxSide || area.height() > kMaxSide) {
@@ -149,9 +170,7 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
         return false;
     }
 
-    const int dpiX = p->device()->logicalDpiX();
-    const int dpiY = p->device()->logicalDpiY();
-    const QPoint brushOrigin = p->brushOrigin();
+    const QPoint brushOrigin = m_brushOrigin;
     const struct {
         int size[2];
         int offset[2];
@@ -165,8 +184,8 @@ bool DrawKeptOver(QPainter* p, const QRect& element, int margin, QByteArray what
                {area.left() - element.left() - shift.x(), area.top() - element.top() - shift.y()},
                {area.width(), area.height()},
                {brushOrigin.x() - element.left(), brushOrigin.y() - element.top()},
-               int(p->renderHints()),
-               int(p->layoutDirection()),
+               m_hints,
+               m_direction,
                int(device.format()),
                {dpiX, dpiY}};
     AppendKey(what, place);

@@ -1,8 +1,10 @@
 #pragma once
 #include <QByteArray>
+#include <QPoint>
 #include <QRect>
 #include <functional>
 
+class QImage;
 class QPainter;
 
 namespace zentrova {
@@ -37,6 +39,28 @@ enum class KeptGround { Blended, Covered };
 bool DrawKeptOver(QPainter* painter, const QRect& element, int margin, QByteArray what,
                   const std::function<void(QPainter*)>& draw, const QRect* clip = nullptr,
                   KeptGround ground = KeptGround::Blended);
+
+// The same for a run of elements drawn with one painter, its state (device,
+// transform, clip, hints) looked at once: a grid's cells under one band's
+// clip. The painter's state must not change in between but for its pen,
+// brush and font.
+class KeptPainter {
+public:
+    explicit KeptPainter(QPainter* painter, const QRect* clip = nullptr);
+    bool draw(const QRect& element, int margin, QByteArray what, const std::function<void(QPainter*)>& draw,
+              KeptGround ground = KeptGround::Blended);
+
+private:
+    QPainter* m_p = nullptr;
+    const QImage* m_device = nullptr; // null when nothing can be kept
+    QPoint m_shift;
+    QRect m_drawable;
+    int m_dpiX = 0;
+    int m_dpiY = 0;
+    QPoint m_brushOrigin;
+    int m_hints = 0;
+    int m_direction = 0;
+};
 
 // Room to reserve in a key for what DrawKeptOver adds, and a little more.
 inline constexpr int kKeyRoom = 128;
