@@ -18,6 +18,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace zentrova {
@@ -126,6 +127,8 @@ public:
                 if (drawKept(frameKey(*frame), opt->rect, p,
                              [&](QPainter* to) { QProxyStyle::drawPrimitive(pe, opt, to, w); }))
                     return;
+        if (pe == PE_Frame && opt && p && drawPlainFrame(*opt, p, w))
+            return;
         if (opt && p && keptOver(pe)) {
             QByteArray what;
             if (optionKey(what, pe, *opt)
@@ -230,6 +233,7 @@ public:
 private:
     mutable QHash<int, QIcon> m_icons;
     mutable QHash<QByteArray, QRect> m_boxParts;
+    mutable QHash<QByteArray, std::optional<QRgb>> m_frameColours;
 
     // The elements drawn from copies kept with the pixels under them: the
     // option marks, push buttons and field frames, which Fusion draws anew
@@ -293,6 +297,60 @@ private:
         default:
             return false;
         }
+    }
+
+    // The frame of lists, grids and panels (Fusion's plain frame) is a
+    // one-pixel outline in one colour, which the painter strokes as a
+    // path: for a grid, 8 % of opening its window. Its colour is learnt
+    // once for each palette and state from Fusion's own drawing of a small
+    // frame, which must come out as an opaque one-pixel outline round an
+    // untouched inside; the outline is then filled as four one-pixel
+    // rectangles. False where that cannot be (another kind of frame, a
+    // learnt drawing that was not such an outline, a painter that would
+    // draw it otherwise).
+    bool drawPlainFrame(const QStyleOption& o, QPainter* p, const QWidget* w) const
+    {
+        if (o.type != QStyleOption::SO_Frame && o.type != QStyleOption::SO_Default)
+            return false;
+        if ((w && w->inherits("QComboBoxPrivateContainer")) || p->renderHints().testFlag(QPainter::Antialiasing)
+            || p->transform().type() > QTransform::TxTranslate || !p->device()
+            || p->device()->devicePixelRatioF() != 1.0 || o.rect.width() < 2 || o.rect.height() < 2 || !KeptDrawingOn())
+            return false;
+        QByteArray key;
+        AppendKey(key, uint(o.state));
+        AppendKey(key, int(o.type));
+        if (!coloursKey(key, o.palette))
+            return false;
+        auto it = m_frameColours.constFind(key);
+        if (it == m_frameColours.constEnd()) {
+            QImage probe(6, 5, QImage::Format_ARGB32_Premultiplied);
+            probe.fill(Qt::transparent);
+            {
+                QPainter pp(&probe);
+                QStyleOption small(o);
+                small.rect = probe.rect();
+                QProxyStyle::drawPrimitive(PE_Frame, &small, &pp, w);
+            }
+            const QRgb c = probe.pixel(0, 0);
+            bool outline = qAlpha(c) == 255;
+            for (int y = 0; y < probe.height() && outline; ++y)
+                for (int x = 0; x < probe.width() && outline; ++x) {
+                    const bool edge = x == 0 || y == 0 || x == probe.width() - 1 || y == probe.height() - 1;
+                    outline = probe.pixel(x, y) == (edge ? c : qRgba(0, 0, 0, 0));
+                }
+            if (m_frameColours.size() >= 64)
+                m_frameColours.clear();
+            it = m_frameColours.insert(key, outline ? std::optional<QRgb>(c) : std::nullopt);
+        }
+        if (!*it)
+            return false;
+        const QColor c = QColor::fromRgba(**it);
+        const QRect& r = o.rect;
+        p->fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
+        p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
+        p->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), c);
+        p->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), c);
+        return true;
     }
 
     // The lines QFrame's raised and sunken panels are drawn with, in the

@@ -247,3 +247,30 @@ TEST(HouseStyle, PanelsAreFusionsPixels)
                     EXPECT_NE(plain, drawn(size + QSize(2, 2), 1, at, [](QPainter&) {})); // a panel was drawn
                 }
 }
+
+// The plain frame of lists and grids is filled as the outline Fusion
+// strokes: every pixel the same, for small and large frames, each state,
+// on a painter moved aside.
+TEST(HouseStyle, PlainFramesAreFusionsPixels)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle* house = QApplication::style();
+    for (QStyle::State extra : {QStyle::State(QStyle::State_None), QStyle::State(QStyle::State_Sunken),
+                                QStyle::State_HasFocus | QStyle::State_Sunken})
+        for (QSize size : {QSize(2, 2), QSize(3, 9), QSize(140, 95), QSize(483, 340)})
+            for (QPoint at : {QPoint(0, 0), QPoint(3, 5)}) {
+                QStyleOptionFrame opt;
+                opt.rect = QRect(QPoint(1, 1), size);
+                opt.palette = QApplication::palette();
+                opt.state = QStyle::State_Enabled | extra;
+                opt.frameShape = QFrame::StyledPanel;
+                opt.lineWidth = 1;
+                auto with = [&](QStyle* style) {
+                    return drawn(size + QSize(2, 2), 1, at, [&](QPainter& p) { style->drawPrimitive(QStyle::PE_Frame, &opt, &p); });
+                };
+                const QImage plain = with(fusion.get());
+                EXPECT_EQ(with(house), plain) << size.width() << "x" << size.height() << ", state " << int(extra) << ", at "
+                                              << at.x();
+                EXPECT_NE(plain, drawn(size + QSize(2, 2), 1, at, [](QPainter&) {})); // a frame was drawn
+            }
+}
