@@ -464,7 +464,7 @@ void Grid::paintEvent(QPaintEvent*)
             AppendKey(what, t.flags);
             AppendKey(what, pen.rgba());
             AppendKey(what, font);
-            what.append(reinterpret_cast<const char*>(t.text.constData()), t.text.size() * 2);
+            AppendText(what, t.text);
             if (!kept.draw(t.rect, 0, std::move(what), [&](QPainter* to) { DrawCellText(*to, t.rect, t.flags, t.text); }))
                 DrawCellText(p, t.rect, t.flags, t.text);
         }

@@ -61,9 +61,6 @@ public:
         QProxyStyle::drawComplexControl(cc, opt, p, w);
     }
 
-    // List rows drawn from copies kept with the pixels under them: the row's
-    // text is laid out twice each time it is drawn (once to see whether it
-    // must be cut short), and lists repaint the same rows.
     void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
     {
         // Option buttons, check boxes and push buttons drawn whole (mark or
@@ -77,7 +74,7 @@ public:
                                           fm.averageCharWidth(), button->iconSize.width(), button->iconSize.height()};
                     AppendKey(what, fields);
                     AppendKey(what, p->pen().color().rgba64());
-                    what.append(reinterpret_cast<const char*>(button->text.constData()), button->text.size() * 2);
+                    AppendText(what, button->text);
                     if (DrawKeptOver(p, opt->rect, 0, std::move(what),
                                      [&](QPainter* to) { QProxyStyle::drawControl(ce, opt, to, w); }))
                         return;
@@ -100,7 +97,7 @@ public:
                                           int(item->checkType), int(item->checked), item->maxIconWidth,
                                           item->reservedShortcutWidth, item->menuRect.width(), item->menuRect.height()};
                     AppendKey(what, fields);
-                    what.append(reinterpret_cast<const char*>(item->text.constData()), item->text.size() * 2);
+                    AppendText(what, item->text);
                     const QRect clip = opt->rect;
                     if (DrawKeptOver(p, opt->rect, 0, std::move(what),
                                      [&](QPainter* to) { QProxyStyle::drawControl(ce, opt, to, w); },
@@ -108,6 +105,9 @@ public:
                         return;
                 }
             }
+        // List rows drawn from copies kept with the pixels under them: a
+        // row's text is laid out twice each time it is drawn (once to see
+        // whether it must be cut short), and lists repaint the same rows.
         if (ce == CE_ItemViewItem && opt && p)
             if (const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(opt)) {
                 QByteArray what;
@@ -163,7 +163,7 @@ public:
             what.clear();
         if (!what.isEmpty()) {
             AppendKey(what, FontId(p->font()));
-            what.append(reinterpret_cast<const char*>(text.constData()), text.size() * 2);
+            AppendText(what, text);
             // A text's rectangle holds it: no margin (a text that reaches
             // beyond is found so when first drawn, and drawn straight).
             if (DrawKeptOver(p, rect, 0, std::move(what), [&](QPainter* to) {
@@ -211,7 +211,7 @@ public:
                               box->midLineWidth, FontId(w->font()), fm.height(), fm.ascent(), fm.descent(),
                               fm.leading(), fm.averageCharWidth()};
         AppendKey(key, fields);
-        key.append(reinterpret_cast<const char*>(box->text.constData()), box->text.size() * 2);
+        AppendText(key, box->text);
         if (const auto it = m_boxParts.constFind(key); it != m_boxParts.constEnd())
             return *it;
         const QRect part = QProxyStyle::subControlRect(cc, opt, sc, w);
@@ -413,7 +413,7 @@ private:
         AppendKey(key, int(o.backgroundBrush.style()));
         AppendKey(key, o.backgroundBrush.color().rgba64());
         AppendKey(key, FontId(o.font));
-        key.append(reinterpret_cast<const char*>(o.text.constData()), o.text.size() * 2);
+        AppendText(key, o.text);
         return true;
     }
 

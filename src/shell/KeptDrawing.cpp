@@ -41,6 +41,10 @@ struct Store {
     qsizetype bytes = 0;
     KeptDrawingCounts counts;
     bool on = true;
+    // While a kept drawing is made, what it draws inside (a button's
+    // caption, an option's mark) goes straight into it: only the whole is
+    // ever copied.
+    int making = 0;
 };
 
 Store& store()
@@ -112,7 +116,7 @@ KeptPainter::KeptPainter(QPainter* p, const QRect* clip)
     : m_p(p)
 {
     QPaintEngine* engine = p ? p->paintEngine() : nullptr;
-    if (!store().on || !engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() || !p->device()
+    if (!store().on || store().making > 0 || !engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() || !p->device()
         || engine->paintDevice()->devType() != QInternal::Image)
         return;
     const QImage& device = *static_cast<const QImage*>(engine->paintDevice());
@@ -222,6 +226,11 @@ bool KeptPainter::draw(const QRect& element, int margin, QByteArray what, const 
     const QRect watched = area.adjusted(-kWatch, -kWatch, kWatch, kWatch) & drawable;
     const QPoint watchedTopLeft = watched.topLeft() - shift;
     auto drawOnto = [&](QImage& onto) {
+        struct Making {
+            int& n;
+            explicit Making(int& count) : n(count) { ++n; }
+            ~Making() { --n; }
+        } making(s.making);
         onto.setDotsPerMeterX(int(std::lround(dpiX / 0.0254)));
         onto.setDotsPerMeterY(int(std::lround(dpiY / 0.0254)));
         QPainter to(&onto);
@@ -288,6 +297,12 @@ void CopyPainterState(const QPainter& from, QPainter& to)
     to.setBackground(from.background());
     to.setBackgroundMode(from.backgroundMode());
     to.setLayoutDirection(from.layoutDirection());
+}
+
+void AppendText(QByteArray& key, const QString& text)
+{
+    AppendKey(key, text.size());
+    key.append(reinterpret_cast<const char*>(text.constData()), text.size() * 2);
 }
 
 void SetKeptDrawing(bool on) { store().on = on; }

@@ -6,6 +6,7 @@
 
 class QImage;
 class QPainter;
+class QString;
 
 namespace zentrova {
 
@@ -82,6 +83,9 @@ void CopyPainterState(const QPainter& from, QPainter& to);
 // two, and to time a window as Qt alone draws it).
 void SetKeptDrawing(bool on);
 bool KeptDrawingOn();
+
+// Appends a text to a key for DrawKeptOver, with its length.
+void AppendText(QByteArray& key, const QString& text);
 
 // How many drawings are kept, and how many copies were used, since the
 // start (for tests and the window bench).

@@ -192,7 +192,7 @@ TEST(HouseStyle, GroupBoxPartsAreFusions)
     QStyle* house = QApplication::style();
     QGroupBox widget;
     const QString titles[] = {QString(), QStringLiteral("Class"), QStringLiteral("&Type of flange"),
-                              QStringLiteral("Material Specifications - Groups 1.1 to 1.14")};
+                              QStringLiteral("Pressure-Temperature Rating - Class 2500")};
     const QRect rects[] = {QRect(0, 0, 200, 90), QRect(7, 30, 200, 90), QRect(3, 2, 60, 40)};
     const QStyle::SubControl parts[] = {QStyle::SC_GroupBoxFrame, QStyle::SC_GroupBoxLabel,
                                         QStyle::SC_GroupBoxContents, QStyle::SC_GroupBoxCheckBox};
