@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -40,7 +41,8 @@ namespace {
 // thread pool in pieces, whatever the fill's width, and waits for them; for
 // a scroll bar 16 pixels wide the hand-off costs several times the drawing
 // (270 us against 70 us for one 250 pixels long). Each band is the whole
-// drawing shifted up into an image of fewer rows.
+// drawing shifted up into an image of fewer rows, and a kept drawing is
+// drawn back band by band.
 //
 // Kept and banded drawings are the very pixels Fusion draws straight onto
 // the window (a test compares them); that holds on a device of pixel ratio
@@ -481,6 +483,23 @@ private:
         return keys;
     }
 
+    // The rows of a band drawn back through `p` over `area` (the painter's
+    // coordinates): under the engine's system clip and the painter's own.
+    static int backRows(QPainter* p, const QRect& area)
+    {
+        const QPaintEngine* engine = p->paintEngine();
+        // The system clip is in the device's pixels; the area and the
+        // painter's clip are in the painter's, a whole-pixel move away.
+        const QTransform& toDevice = p->deviceTransform();
+        const QPoint shift(int(toDevice.dx()), int(toDevice.dy()));
+        QRegion clip = engine ? engine->systemClip() : QRegion();
+        if (p->hasClipping()) {
+            const QRegion own = p->clipRegion().translated(shift);
+            clip = clip.isEmpty() ? own : clip.intersected(own);
+        }
+        return RowsPerBlend(clip, area.translated(shift), kBandRows);
+    }
+
     static bool exact(const QRect& r, const QPainter* p)
     {
         const QTransform& t = p->transform();
@@ -521,7 +540,14 @@ private:
                 keys.clear(); // drawings of many sizes and places: start again
             keys.insert(key, QPixmapCache::insert(kept));
         }
-        p->drawPixmap(area.topLeft(), kept);
+        // Drawn back in bands as well: blending a copy of 96 spans or more
+        // goes to the thread pool just as drawing it does, and a clip with
+        // holes (the children a widget does not paint under) cuts a row into
+        // a span for each piece.
+        const int rows = backRows(p, area);
+        for (int top = 0; top < area.height(); top += rows)
+            p->drawPixmap(area.topLeft() + QPoint(0, top), kept,
+                          QRect(0, top, area.width(), std::min(rows, area.height() - top)));
         return true;
     }
 };

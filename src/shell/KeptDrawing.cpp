@@ -311,4 +311,20 @@ bool KeptDrawingOn() { return store().on; }
 
 KeptDrawingCounts KeptDrawingCounted() { return store().counts; }
 
+int RowsPerBlend(const QRegion& clip, const QRect& area, int rows)
+{
+    if (clip.isEmpty())
+        return rows;
+    // A region is kept in bands of rows, each a run of rectangles side by
+    // side from left to right: the longest run is the most pieces any row of
+    // the area has.
+    int most = 1, run = 0, runTop = 0;
+    for (const QRect& r : clip.intersected(area)) {
+        run = run > 0 && r.top() == runTop ? run + 1 : 1;
+        runTop = r.top();
+        most = std::max(most, run);
+    }
+    return std::max(1, rows / most);
+}
+
 } // namespace zentrova

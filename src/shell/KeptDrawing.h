@@ -6,6 +6,7 @@
 
 class QImage;
 class QPainter;
+class QRegion;
 class QString;
 
 namespace zentrova {
@@ -62,6 +63,14 @@ private:
     int m_hints = 0;
     int m_direction = 0;
 };
+
+// Qt 6.4's raster engine hands a blend of 96 spans or more (a row of an
+// image or a gradient, one span for each piece of the row the clip leaves)
+// to its thread pool in pieces and waits for them: the hand-off costs
+// several times the drawing of a small element. The rows of `area` (device
+// pixels) one blend may take, at most `rows`, so that it stays under that
+// many spans under `clip` (device pixels; empty for no clip).
+int RowsPerBlend(const QRegion& clip, const QRect& area, int rows);
 
 // Room to reserve in a key for what DrawKeptOver adds, and a little more.
 inline constexpr int kKeyRoom = 128;

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -273,4 +274,38 @@ TEST(HouseStyle, PlainFramesAreFusionsPixels)
                                               << at.x();
                 EXPECT_NE(plain, drawn(size + QSize(2, 2), 1, at, [](QPainter&) {})); // a frame was drawn
             }
+}
+
+// A tall group box and list scroll bar under children that paint their own
+// ground: the widget's clip has holes, and the kept frame and bar are drawn
+// back in bands cut to it. Every pixel as Fusion draws them.
+TEST(HouseStyle, KeptDrawingsUnderAClipWithHoles)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QWidget panel;
+    panel.resize(300, 320);
+    auto* box = new QGroupBox(QStringLiteral("Reducer"), &panel);
+    box->setGeometry(5, 5, 220, 300);
+    for (int k = 0; k < 4; ++k) {
+        auto* opaque = new QFrame(box);
+        opaque->setAutoFillBackground(true);
+        opaque->setGeometry(20 + (k % 2) * 90, 30 + k * 60, 60, 50);
+    }
+    auto* bar = new QScrollBar(Qt::Vertical, &panel);
+    bar->setGeometry(240, 5, 16, 300);
+    bar->setRange(0, 100);
+    bar->setValue(40);
+    auto render = [&](QStyle* style) {
+        for (QWidget* w : panel.findChildren<QWidget*>())
+            w->setStyle(style);
+        panel.setStyle(style);
+        QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        panel.render(&image);
+        return image;
+    };
+    const QImage plain = render(fusion.get());
+    EXPECT_EQ(render(QApplication::style()), plain);
+    EXPECT_EQ(render(QApplication::style()), plain);
+    EXPECT_EQ(render(QApplication::style()), plain);
 }

@@ -12,6 +12,7 @@
 #include <QPicture>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <functional>
@@ -394,8 +395,9 @@ TEST(KeptDrawing, CoveringElementsOverAnyGround)
             p.end();
             EXPECT_EQ(image, expected) << c.name << ", ground " << int(g);
         }
-        if (c.fill.alpha() == 255) // seen, kept, then copied over each ground
+        if (c.fill.alpha() == 255) { // seen, kept, then copied over each ground
             EXPECT_EQ(KeptDrawingCounted().copied - before, 3) << c.name;
+        }
     }
 }
 
@@ -464,4 +466,39 @@ TEST(KeptDrawing, WidgetsPaintAsWithFusion)
     EXPECT_EQ(made, plain);
     EXPECT_EQ(again, plain);
     EXPECT_GT(KeptDrawingCounted().copied, before.copied + 8); // marks, panel, field, label, rows
+}
+
+// A blend is cut into bands that stay under the raster engine's 96 spans,
+// a span being each piece of a row that the clip leaves.
+TEST(KeptDrawing, RowsPerBlendCountPiecesOfARow)
+{
+    const QRect area(10, 20, 200, 300);
+    QRegion twoPieces = QRegion(area) - QRegion(QRect(60, 0, 20, 1000)); // a hole down the middle
+    QRegion threePieces = twoPieces - QRegion(QRect(150, 100, 10, 50));   // and one more for some rows
+    QRegion holeOutside = QRegion(area) - QRegion(QRect(300, 0, 20, 1000)); // pieces beyond the area
+    holeOutside += QRegion(QRect(400, 0, 50, 1000));
+    const struct {
+        const char* what;
+        QRegion clip;
+        int rows;
+    } cases[] = {
+        {"no clip", QRegion(), 88},
+        {"one rectangle", QRegion(area), 88},
+        {"two pieces a row", twoPieces, 44},
+        {"three pieces in some rows", threePieces, 29},
+        {"pieces beyond the area do not count", holeOutside, 88},
+    };
+    for (const auto& c : cases) {
+        const int rows = RowsPerBlend(c.clip, area, 88);
+        EXPECT_EQ(rows, c.rows) << c.what;
+        // Whatever band of that many rows is taken, it has fewer than 96 spans.
+        const QRegion clip = c.clip.isEmpty() ? QRegion(area) : c.clip;
+        for (int top = area.top(); top <= area.bottom(); top += rows) {
+            int spans = 0;
+            for (const QRect& r : clip.intersected(QRect(area.left(), top, area.width(), rows)))
+                spans += r.height();
+            EXPECT_LT(spans, 96) << c.what << ", band at " << top;
+        }
+    }
+    EXPECT_EQ(RowsPerBlend(QRegion(area), area, 5), 5);
 }
