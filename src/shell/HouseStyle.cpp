@@ -19,6 +19,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <cmath>
 
@@ -248,16 +249,44 @@ private:
 
     // The colours of the option's palette in its current group, as raw
     // values; false when a role is not a plain colour.
+    // Every element drawn asks for its palette's colours, and most share a
+    // palette: the bytes are kept for the last few palettes by their cache
+    // key (one key is one palette's data, as the palette says).
     static bool coloursKey(QByteArray& key, const QPalette& palette)
     {
-        AppendKey(key, int(palette.currentColorGroup()));
+        struct Known {
+            bool valid = false;
+            qint64 palette = 0;
+            int group = 0;
+            bool plain = false;
+            QByteArray bytes;
+        };
+        static std::array<Known, 8> known;
+        static std::size_t next = 0;
+        const qint64 id = palette.cacheKey();
+        const int group = int(palette.currentColorGroup());
+        for (const Known& k : known)
+            if (k.valid && k.palette == id && k.group == group) {
+                if (k.plain)
+                    AppendKeyBytes(key, k.bytes.constData(), k.bytes.size());
+                return k.plain;
+            }
+        Known& k = known[next];
+        next = (next + 1) % known.size();
+        k = Known{true, id, group, true, {}};
+        k.bytes.reserve(4 + QPalette::NColorRoles * 12);
+        AppendKey(k.bytes, group);
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const QBrush& b = palette.brush(palette.currentColorGroup(), QPalette::ColorRole(role));
-            if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush)
+            if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) {
+                k.plain = false;
+                k.bytes.clear();
                 return false;
-            AppendKey(key, int(b.style()));
-            AppendKey(key, b.color().rgba64());
+            }
+            AppendKey(k.bytes, int(b.style()));
+            AppendKey(k.bytes, b.color().rgba64());
         }
+        AppendKeyBytes(key, k.bytes.constData(), k.bytes.size());
         return true;
     }
 

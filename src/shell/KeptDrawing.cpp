@@ -302,7 +302,7 @@ void CopyPainterState(const QPainter& from, QPainter& to)
 void AppendText(QByteArray& key, const QString& text)
 {
     AppendKey(key, text.size());
-    key.append(reinterpret_cast<const char*>(text.constData()), text.size() * 2);
+    AppendKeyBytes(key, text.constData(), text.size() * qsizetype(sizeof(QChar)));
 }
 
 void SetKeptDrawing(bool on) { store().on = on; }

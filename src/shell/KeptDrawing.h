@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QRect>
+#include <cstring>
 #include <functional>
 
 class QImage;
@@ -75,11 +76,21 @@ int RowsPerBlend(const QRegion& clip, const QRect& area, int rows);
 // Room to reserve in a key for what DrawKeptOver adds, and a little more.
 inline constexpr int kKeyRoom = 128;
 
+// Appends bytes to a key for DrawKeptOver. (QByteArray::append takes the
+// general path of insert, some hundred instructions a call; keys are made
+// of many small values, for every element drawn.)
+inline void AppendKeyBytes(QByteArray& key, const void* bytes, qsizetype size)
+{
+    const qsizetype at = key.size();
+    key.resize(at + size);
+    std::memcpy(key.data() + at, bytes, std::size_t(size));
+}
+
 // Appends a value's bytes to a key for DrawKeptOver.
 template <typename T>
 void AppendKey(QByteArray& key, const T& value)
 {
-    key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+    AppendKeyBytes(key, &value, qsizetype(sizeof(value)));
 }
 
 // Gives `to` the state of `from` that drawing reads: render hints, font,
