@@ -309,3 +309,46 @@ TEST(HouseStyle, KeptDrawingsUnderAClipWithHoles)
     EXPECT_EQ(render(QApplication::style()), plain);
     EXPECT_EQ(render(QApplication::style()), plain);
 }
+
+// A palette changed in place (the same object, a colour set) is another
+// palette to the kept drawings: what is drawn with it is drawn in its
+// colours, not taken from the drawings made before the change.
+TEST(HouseStyle, PaletteChangedInPlaceIsDrawnInItsColours)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle* house = QApplication::style();
+    QPalette palette = QApplication::palette();
+    QStyleOptionSlider bar;
+    bar.rect = QRect(0, 0, 16, 150);
+    bar.orientation = Qt::Vertical;
+    bar.state = QStyle::State_Enabled;
+    bar.subControls = QStyle::SC_All;
+    bar.maximum = 100;
+    bar.pageStep = 10;
+    QScrollBar barWidget;
+    QStyleOptionButton button;
+    button.rect = QRect(0, 0, 75, 25);
+    button.state = QStyle::State_Enabled | QStyle::State_Raised;
+    button.text = QStringLiteral("OK");
+    QImage before;
+    for (const QColor& colour : {QColor(Qt::white), QColor(200, 40, 40), QColor(40, 200, 40)}) {
+        palette.setColor(QPalette::Button, colour);
+        palette.setColor(QPalette::Window, colour.darker(120));
+        bar.palette = palette;
+        button.palette = palette;
+        for (int round = 0; round < 3; ++round) { // noted, kept, copied
+            auto with = [&](QStyle* style) {
+                return drawn(QSize(120, 160), 1, {2, 3}, [&](QPainter& p) {
+                    style->drawComplexControl(QStyle::CC_ScrollBar, &bar, &p, &barWidget);
+                    p.translate(30, 0);
+                    style->drawControl(QStyle::CE_PushButton, &button, &p);
+                });
+            };
+            const QImage plain = with(fusion.get());
+            EXPECT_EQ(with(house), plain) << colour.name().toStdString() << ", round " << round;
+            EXPECT_NE(plain, before);
+            if (round == 2)
+                before = plain;
+        }
+    }
+}
