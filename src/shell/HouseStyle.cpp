@@ -126,10 +126,17 @@ public:
     void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
     {
         if (pe == PE_FrameGroupBox && opt && p)
-            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(opt))
-                if (drawKept(frameKey(*frame), opt->rect, p,
-                             [&](QPainter* to) { QProxyStyle::drawPrimitive(pe, opt, to, w); }))
+            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(opt)) {
+                const QByteArray key = frameKey(*frame);
+                auto fusion = [&](QPainter* to) { QProxyStyle::drawPrimitive(pe, opt, to, w); };
+                if (!key.isEmpty() && DrawKeptOver(p, opt->rect, kOverMargin, key, [&](QPainter* to) {
+                        if (!drawKept(key, opt->rect, to, fusion))
+                            fusion(to);
+                    }))
                     return;
+                if (drawKept(key, opt->rect, p, fusion))
+                    return;
+            }
         if (pe == PE_Frame && opt && p && drawPlainFrame(*opt, p, w))
             return;
         if (opt && p && keptOver(pe)) {

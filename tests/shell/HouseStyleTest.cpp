@@ -121,8 +121,9 @@ TEST(HouseStyle, ScrollBarsAreFusionsPixels)
     }
 }
 
-// Group box frames are kept the same way, over any ground: every pixel as
-// Fusion draws it, for short and tall frames, with and without focus.
+// Group box frames are kept the same way, over any ground, and copied with
+// the pixels under them where those are the same: every pixel as Fusion
+// draws it, for short and tall frames, with and without focus.
 TEST(HouseStyle, GroupBoxFramesAreFusionsPixels)
 {
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -145,6 +146,7 @@ TEST(HouseStyle, GroupBoxFramesAreFusionsPixels)
         const QImage plain = with(fusion.get());
         EXPECT_EQ(with(house), plain) << c.size.width() << "x" << c.size.height();
         EXPECT_EQ(with(house), plain) << c.size.width() << "x" << c.size.height() << ", drawn again";
+        EXPECT_EQ(with(house), plain) << c.size.width() << "x" << c.size.height() << ", copied";
         EXPECT_NE(plain, drawn(c.size, 1, c.at, [](QPainter&) {})); // a frame was drawn
     }
 }
