@@ -1,5 +1,7 @@
 #include "shell/ListRows.h"
 
+#include "shell/CellText.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
@@ -12,17 +14,22 @@ namespace {
 
 // The width of a row's text in a font, kept by font and text: the same
 // lists are filled with the same texts each time a window opens, and
-// measuring a text means shaping it.
-int textWidth(const QFontMetrics& fm, const QString& fontKey, const QString& text)
+// measuring a text means shaping it. `font` stands for the font and the
+// device's resolution.
+int textWidth(const QFontMetrics& fm, quint64 font, const QString& text)
 {
-    static QHash<QString, int> widths;
-    const QString key = fontKey + QChar(0) + text;
-    if (const auto it = widths.constFind(key); it != widths.constEnd())
+    static QHash<quint64, QHash<QString, int>> widths;
+    static int count = 0;
+    QHash<QString, int>& inFont = widths[font];
+    if (const auto it = inFont.constFind(text); it != inFont.constEnd())
         return *it;
-    if (widths.size() >= 4096)
-        widths.clear();
+    if (count >= 4096) {
+        widths.clear(); // many lists of many texts: start again
+        count = 0;
+    }
     const int w = fm.horizontalAdvance(text);
-    widths.insert(key, w);
+    widths[font].insert(text, w);
+    ++count;
     return w;
 }
 
@@ -90,7 +97,7 @@ void RowsList::check(int first, int last)
         return;
     const QFont f = font();
     const QFontMetrics fm(f);
-    const QString fontKey = f.key() + QLatin1Char('@') + QString::number(fm.fontDpi());
+    const quint64 fontKey = (quint64(quint32(FontId(f))) << 32) | quint32(qRound(fm.fontDpi() * 16));
     for (int row = first; row <= last && row < count(); ++row) {
         const QListWidgetItem* it = item(row);
         const QString text = it->text();
