@@ -9,6 +9,10 @@
 //     closed. Prints each tool's median times and the medians of the
 //     per-round ratios tool / bare with their quartiles.
 //
+//     A window takes its list boxes from the spares made while the program
+//     was idle, as it does in use; with --no-spares, none are kept and each
+//     list box is made as its window is built.
+//
 //   window_bench repeat ID|menu TIMES
 //     Opens the tool window ID (or a bare main window with one menu) TIMES
 //     times until painted, and nothing else: for a profiler.
@@ -24,6 +28,7 @@
 #include "shell/Grid.h"
 #include "shell/HouseStyle.h"
 #include "shell/KeptDrawing.h"
+#include "shell/ListRows.h"
 #include "pipedata/PipeGrid.h"
 #include "pipedata/PipePrefs.h"
 #include "pipedata/PipeTable.h"
@@ -44,6 +49,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace zentrova;
@@ -497,6 +503,14 @@ int main(int argc, char* argv[])
     ApplyHouseStyle();
     if (const char* dir = std::getenv("ZENTROVA_DATA_DIR"))
         SetProgramDirectory(dir);
+    // --no-spares anywhere: no spare list boxes (see above).
+    std::vector<char*> args(argv, argv + argc);
+    if (const auto it = std::find(args.begin(), args.end(), std::string_view("--no-spares")); it != args.end()) {
+        SetSpareLists(false);
+        args.erase(it);
+    }
+    argc = int(args.size());
+    argv = args.data();
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "open")
         return benchOpen(argc > 2 ? std::max(1, std::atoi(argv[2])) : 30,
@@ -508,6 +522,6 @@ int main(int argc, char* argv[])
     if (mode == "grid")
         return benchGrid(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20000,
                          argc > 3 ? std::max(1, std::atoi(argv[3])) : 20);
-    std::fprintf(stderr, "usage: window_bench open [PAIRS [ID]] | window_bench paints ID [ROUNDS] | window_bench repeat ID|menu [TIMES] | window_bench grid [LINES [REPEATS]]\n");
+    std::fprintf(stderr, "usage: window_bench open [PAIRS [ID]] [--no-spares] | window_bench paints ID [ROUNDS] | window_bench repeat ID|menu [TIMES] | window_bench grid [LINES [REPEATS]]\n");
     return 2;
 }

@@ -4,6 +4,7 @@
 #include "common/KeptLoad.h"
 #include "flange/FlangeDrawing.h"
 #include "shell/AppContext.h"
+#include "shell/ListRows.h"
 #include "shell/Messages.h"
 #include "shell/Picture.h"
 #include "shell/Printing.h"
@@ -88,7 +89,7 @@ void frmFlangeData::buildControls()
     setPalette(pal);
     c->setAutoFillBackground(true);
 
-    lstSize = new QListWidget(c);
+    lstSize = NewRowsList(c);
     lstSize->setObjectName(QStringLiteral("lstSize"));
     lstSize->setAccessibleName(QStringLiteral("Size"));
     placeTwips(lstSize, 120, 240, 615, 3930);

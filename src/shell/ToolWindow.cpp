@@ -118,8 +118,14 @@ void ToolWindow::buildAfterFirstPaint(std::function<void()> build) { m_afterFirs
 
 bool ToolWindow::event(QEvent* e)
 {
-    if (e->type() == QEvent::Paint && m_afterFirstPaint)
-        QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, nullptr));
+    if (e->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        if (m_afterFirstPaint)
+            QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, nullptr));
+        // The list boxes the next window will take are made while the
+        // program waits for the user, once this one is on the screen.
+        QTimer::singleShot(0, qApp, &MakeSpareLists);
+    }
     return QMainWindow::event(e);
 }
 
@@ -346,7 +352,7 @@ bool OfferDefault(QWidget* parent, QLineEdit* field, double defaultValue,
 QListWidget* makeList(QWidget* parent, const QString& name, const QString& caption,
                       int left, int top, int width, int height)
 {
-    auto* list = new RowsList(parent);
+    RowsList* list = NewRowsList(parent);
     list->setObjectName(name);
     list->setAccessibleName(caption);
     list->setSelectionMode(QAbstractItemView::SingleSelection);

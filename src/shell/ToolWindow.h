@@ -90,6 +90,7 @@ private:
     bool m_fixed = false;
     bool m_sized = false;
     bool m_shownOnce = false;
+    bool m_painted = false;
     QSize m_clientTwips;
     QLabel* m_notice = nullptr;
     QString m_noticeText;
