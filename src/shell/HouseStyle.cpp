@@ -231,6 +231,39 @@ public:
         return part;
     }
 
+    // A row of a list or grid is measured by laying its text out; views
+    // measure the same rows again and again (a list that does not lay its
+    // rows out as one size measures each row it paints, at each paint).
+    // Sizes are kept by everything Fusion measures from.
+    QSize sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& contents,
+                           const QWidget* w) const override
+    {
+        const auto* item = ct == CT_ItemViewItem ? qstyleoption_cast<const QStyleOptionViewItem*>(opt) : nullptr;
+        if (!item || !KeptDrawingOn())
+            return QProxyStyle::sizeFromContents(ct, opt, contents, w);
+        QByteArray key;
+        key.reserve(kKeyRoom + item->text.size() * 2);
+        const QFontMetrics& fm = item->fontMetrics;
+        const int fields[] = {item->version, item->rect.x(), item->rect.y(), item->rect.width(), item->rect.height(),
+                              contents.width(), contents.height(), int(item->state), int(item->direction),
+                              int(item->features), int(item->displayAlignment), int(item->decorationAlignment),
+                              int(item->decorationPosition), item->decorationSize.width(),
+                              item->decorationSize.height(), int(item->textElideMode), int(item->checkState),
+                              int(item->viewItemPosition), int(item->showDecorationSelected), FontId(item->font),
+                              fm.height(), fm.ascent(), fm.descent(), fm.leading(), fm.averageCharWidth(),
+                              fm.fontDpi() > 0 ? qRound(fm.fontDpi() * 16) : 0};
+        AppendKey(key, fields);
+        AppendKey(key, item->icon.cacheKey());
+        AppendText(key, item->text);
+        if (const auto it = m_itemSizes.constFind(key); it != m_itemSizes.constEnd())
+            return *it;
+        const QSize size = QProxyStyle::sizeFromContents(ct, opt, contents, w);
+        if (m_itemSizes.size() >= 4096)
+            m_itemSizes.clear();
+        m_itemSizes.insert(key, size);
+        return size;
+    }
+
     // Fewer rows than the raster engine's threshold of 96.
     static constexpr int kBandRows = 88;
     // Fusion draws a pixel or two beyond an element's rectangle at places;
@@ -243,6 +276,7 @@ public:
 private:
     mutable QHash<int, QIcon> m_icons;
     mutable QHash<QByteArray, QRect> m_boxParts;
+    mutable QHash<QByteArray, QSize> m_itemSizes;
     mutable QHash<QByteArray, std::optional<QRgb>> m_frameColours;
 
     // The elements drawn from copies kept with the pixels under them: the

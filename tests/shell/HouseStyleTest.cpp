@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScrollBar>
@@ -353,4 +355,68 @@ TEST(HouseStyle, PaletteChangedInPlaceIsDrawnInItsColours)
                 before = plain;
         }
     }
+}
+
+// The sizes of list and grid rows are kept once measured: each must be the
+// size Fusion measures, asked first or again, for texts, fonts, wrapping
+// widths, pictures and check marks, and a change of any of them is measured
+// anew.
+TEST(HouseStyle, ItemSizesAreFusions)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle* house = QApplication::style();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QFont large = QApplication::font();
+    large.setPixelSize(17);
+    QPixmap picture(12, 12);
+    picture.fill(Qt::red);
+    struct Case {
+        QString text;
+        QFont font;
+        QStyleOptionViewItem::ViewItemFeatures features;
+        int width;
+        bool withPicture;
+    };
+    const QString long_ = QStringLiteral("Carbon steel, A 105 forgings, a long row that wraps");
+    const Case cases[] = {
+        {QStringLiteral("in"), QApplication::font(), QStyleOptionViewItem::HasDisplay, 100, false},
+        {QStringLiteral("mil (0.001 in)"), QApplication::font(), QStyleOptionViewItem::HasDisplay, 100, false},
+        {QStringLiteral("mil (0.001 in)"), bold, QStyleOptionViewItem::HasDisplay, 100, false},
+        {QStringLiteral("mil (0.001 in)"), large, QStyleOptionViewItem::HasDisplay, 100, false},
+        {long_, QApplication::font(), QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText, 120, false},
+        {long_, QApplication::font(), QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText, 60, false},
+        {QStringLiteral("two\nlines"), QApplication::font(), QStyleOptionViewItem::HasDisplay, 100, false},
+        {QStringLiteral("Class 150"), QApplication::font(),
+         QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasCheckIndicator, 100, false},
+        {QStringLiteral("Class 150"), QApplication::font(),
+         QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration, 100, true},
+    };
+    QList<QSize> seen;
+    for (const Case& c : cases) {
+        QStyleOptionViewItem opt;
+        opt.rect = QRect(0, 0, c.width, 20);
+        opt.palette = QApplication::palette();
+        opt.state = QStyle::State_Enabled;
+        opt.text = c.text;
+        opt.font = c.font;
+        opt.fontMetrics = QFontMetrics(c.font);
+        opt.features = c.features;
+        opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        if (c.withPicture) {
+            opt.icon = QIcon(picture);
+            opt.decorationSize = QSize(12, 12);
+        }
+        const QSize plain = fusion->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), nullptr);
+        for (int round = 0; round < 2; ++round)
+            EXPECT_EQ(house->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), nullptr), plain)
+                << c.text.toStdString() << ", width " << c.width << ", round " << round;
+        seen << plain;
+    }
+    // The cases differ among themselves where they should, so a key that
+    // left something out would give one of them another's size.
+    EXPECT_NE(seen[1], seen[2]); // bold
+    EXPECT_NE(seen[1], seen[3]); // larger
+    EXPECT_NE(seen[4], seen[5]); // wrapped narrower
+    EXPECT_NE(seen[7], seen[8]); // a check mark or a picture
 }
