@@ -399,78 +399,118 @@ void Grid::paintEvent(QPaintEvent*)
     const QPalette pal = palette();
     const QColor fixedBg(192, 192, 192);
     const QColor lineColor(128, 128, 128);
+    const QColor currentUnfocused(220, 220, 220);
+    const QColor base = pal.color(QPalette::Base);
+    const bool focused = hasFocus();
     const int fw = fixedWidthPx();
     const int fh = fixedHeightPx();
     const QRect vp = viewport()->rect();
-    p.fillRect(vp, pal.color(QPalette::Base));
+    p.fillRect(vp, base);
 
-    // Each band of cells (under its own clip) is drawn as fills, then the
-    // white and grey cell lines, then the texts: cells do not overlap, so
-    // this gives the pixels of drawing cell by cell, without a pen change for
-    // every edge. A line is one pixel wide along a row or a column, so each
-    // is filled as the one-pixel rectangle a one-pixel pen draws.
-    std::vector<QRect> whiteLines, greyLines;
-    struct CellText {
+    // The cells of a band in view, as they are drawn.
+    struct Cell {
         QRect rect;
+        bool fixed;
+        bool current;
         int flags;
-        QString text;
-        bool highlighted;
+        QString text; // shown as it stands (line ends as breaks)
     };
-    std::vector<CellText> texts;
-    auto drawCell = [&](int r, int c) {
+    std::vector<Cell> cells;
+    auto addCell = [&](int r, int c) {
         const QRect rc = cellRect(r, c);
         if (rc.width() <= 0 || rc.height() <= 0 || !rc.intersects(vp))
             return;
         const bool fixed = r < m_fixedRows || c < m_fixedCols;
-        const bool current = r == m_row && c == m_col && !fixed;
-        if (fixed) {
-            p.fillRect(rc, fixedBg);
-            whiteLines.emplace_back(rc.topLeft(), rc.topRight());
-            whiteLines.emplace_back(rc.topLeft(), rc.bottomLeft());
-        } else if (current) {
-            p.fillRect(rc, hasFocus() ? pal.color(QPalette::Highlight) : QColor(220, 220, 220));
-        }
-        greyLines.emplace_back(rc.topRight(), rc.bottomRight());
-        greyLines.emplace_back(rc.bottomLeft(), rc.bottomRight());
-        const QString t = text(r, c);
-        if (!t.isEmpty()) {
-            QString shown = t;
-            shown.replace(QChar(13), QChar('\n'));
-            texts.push_back({rc.adjusted(3, 1, -3, -1), int(toQt(fixed ? fixedAlignment(c) : colAlignment(c))),
-                             std::move(shown), current && hasFocus()});
-        }
+        QString shown = text(r, c);
+        shown.replace(QChar(13), QChar('\n'));
+        cells.push_back({rc, fixed, r == m_row && c == m_col && !fixed,
+                         int(toQt(fixed ? fixedAlignment(c) : colAlignment(c))), std::move(shown)});
     };
-    // The lines and texts of the cells drawn since the last call, under the
-    // band's clip (none for the corner). Each text is drawn from a copy kept
-    // with the cell pixels under it (see KeptDrawing.h): a grid shows the
-    // same texts over the same fills each time it is painted.
+
+    // A band of cells is drawn as fills, then the white and grey cell lines,
+    // then the texts: cells do not overlap, so this gives the pixels of
+    // drawing cell by cell, without a pen change for every edge. A line is
+    // one pixel wide along a row or a column, so each is filled as the
+    // one-pixel rectangle a one-pixel pen draws. Each text is drawn from a
+    // copy kept with the cell pixels under it (see KeptDrawing.h).
     const int font = FontId(p.font());
-    auto finishBand = [&](const QRect* clip) {
-        for (const QRect& line : joinedLines(whiteLines))
-            p.fillRect(line, Qt::white);
-        for (const QRect& line : joinedLines(greyLines))
-            p.fillRect(line, lineColor);
+    auto paintCells = [&](QPainter& q, const QRect* clip) {
+        std::vector<QRect> whiteLines, greyLines;
+        for (const Cell& cell : cells) {
+            const QRect& rc = cell.rect;
+            if (cell.fixed) {
+                q.fillRect(rc, fixedBg);
+                whiteLines.emplace_back(rc.topLeft(), rc.topRight());
+                whiteLines.emplace_back(rc.topLeft(), rc.bottomLeft());
+            } else if (cell.current) {
+                q.fillRect(rc, focused ? pal.color(QPalette::Highlight) : currentUnfocused);
+            }
+            greyLines.emplace_back(rc.topRight(), rc.bottomRight());
+            greyLines.emplace_back(rc.bottomLeft(), rc.bottomRight());
+        }
+        for (const QRect& line : joinedLines(std::move(whiteLines)))
+            q.fillRect(line, Qt::white);
+        for (const QRect& line : joinedLines(std::move(greyLines)))
+            q.fillRect(line, lineColor);
         QColor penNow;
-        KeptPainter kept(&p, clip);
-        for (const CellText& t : texts) {
-            const QColor pen = t.highlighted ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text);
+        KeptPainter kept(&q, clip);
+        for (const Cell& cell : cells) {
+            if (cell.text.isEmpty())
+                continue;
+            const QRect tr = cell.rect.adjusted(3, 1, -3, -1);
+            const QColor pen = cell.current && focused ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text);
             if (pen != penNow) {
-                p.setPen(pen);
+                q.setPen(pen);
                 penNow = pen;
             }
             QByteArray what;
-            what.reserve(kKeyRoom + t.text.size() * 2);
-            what.append("cell");
-            AppendKey(what, t.flags);
+            what.reserve(kKeyRoom + cell.text.size() * 2);
+            AppendKeyBytes(what, "cell", 4);
+            AppendKey(what, cell.flags);
             AppendKey(what, pen.rgba());
             AppendKey(what, font);
-            AppendText(what, t.text);
-            if (!kept.draw(t.rect, 0, std::move(what), [&](QPainter* to) { DrawCellText(*to, t.rect, t.flags, t.text); }))
-                DrawCellText(p, t.rect, t.flags, t.text);
+            AppendText(what, cell.text);
+            if (!kept.draw(tr, 0, std::move(what), [&](QPainter* to) { DrawCellText(*to, tr, cell.flags, cell.text); }))
+                DrawCellText(q, tr, cell.flags, cell.text);
         }
-        whiteLines.clear();
-        greyLines.clear();
-        texts.clear();
+    };
+    // A band under its clip: kept whole as the finished pixels of the band
+    // when it is drawn again the same (a window opened again, a grid
+    // repainted unscrolled), else drawn cell by cell. What a band's pixels
+    // depend on is its size, its cells (place, kind, alignment, text), the
+    // colours, the font and the focus.
+    auto drawBand = [&](const QRect& band) {
+        p.save();
+        p.setClipRect(band);
+        QByteArray what;
+        qsizetype room = kKeyRoom + 64;
+        for (const Cell& cell : cells)
+            room += 28 + cell.text.size() * 2;
+        what.reserve(room);
+        AppendKeyBytes(what, "gridband", 8);
+        const QRgb colours[] = {base.rgba(), pal.color(QPalette::Text).rgba(), pal.color(QPalette::Highlight).rgba(),
+                                pal.color(QPalette::HighlightedText).rgba()};
+        AppendKey(what, colours);
+        AppendKey(what, font);
+        AppendKey(what, focused);
+        for (const Cell& cell : cells) {
+            const int fields[] = {cell.rect.x() - band.x(), cell.rect.y() - band.y(), cell.rect.width(),
+                                  cell.rect.height(), int(cell.fixed) | int(cell.current) << 1, cell.flags};
+            AppendKey(what, fields);
+            AppendText(what, cell.text);
+        }
+        const bool copied = DrawKeptOver(
+            &p, band, 0, std::move(what),
+            [&](QPainter* to) {
+                to->setClipRect(band);
+                to->fillRect(band, base);
+                paintCells(*to, &band);
+            },
+            &band, KeptGround::Covered);
+        if (!copied)
+            paintCells(p, &band);
+        p.restore();
+        cells.clear();
     };
 
     // Only what is in view is drawn: the rows from the top one in view
@@ -481,47 +521,37 @@ void Grid::paintEvent(QPaintEvent*)
     const int hidden = spanAt(colE, m_fixedCols, m_cols,
                               horizontalScrollBar()->value() + colE[static_cast<std::size_t>(m_fixedCols)]);
     const int firstCol = hidden >= 0 ? hidden : m_fixedCols;
-    auto eachRowInView = [&](auto&& draw) {
+    auto eachRowInView = [&](auto&& add) {
         for (int r = firstRow; r < m_rows && rowTop(r) <= vp.height(); ++r)
-            draw(r);
+            add(r);
     };
     auto eachColInView = [&](int r) {
         for (int c = firstCol; c < m_cols && colLeft(c) <= vp.width(); ++c)
-            drawCell(r, c);
+            addCell(r, c);
     };
 
     // Scrolling cells first, then the fixed bands over them.
-    const QRect scrolling(fw, fh, vp.width() - fw, vp.height() - fh);
-    p.save();
-    p.setClipRect(scrolling);
     eachRowInView(eachColInView);
-    finishBand(&scrolling);
-    p.restore();
+    drawBand(QRect(fw, fh, vp.width() - fw, vp.height() - fh));
 
-    const QRect headings(fw, 0, vp.width() - fw, fh);
-    p.save();
-    p.setClipRect(headings);
     for (int r = 0; r < m_fixedRows; ++r)
         eachColInView(r);
-    finishBand(&headings);
-    p.restore();
+    drawBand(QRect(fw, 0, vp.width() - fw, fh));
 
-    const QRect side(0, fh, fw, vp.height() - fh);
-    p.save();
-    p.setClipRect(side);
     eachRowInView([&](int r) {
         for (int c = 0; c < m_fixedCols; ++c)
-            drawCell(r, c);
+            addCell(r, c);
     });
-    finishBand(&side);
-    p.restore();
+    drawBand(QRect(0, fh, fw, vp.height() - fh));
 
+    // The corner, with no clip.
     for (int r = 0; r < m_fixedRows; ++r)
         for (int c = 0; c < m_fixedCols; ++c)
-            drawCell(r, c);
-    finishBand(nullptr);
+            addCell(r, c);
+    paintCells(p, nullptr);
+    cells.clear();
 
-    if (hasFocus() && m_row >= m_fixedRows && m_col >= m_fixedCols) {
+    if (focused && m_row >= m_fixedRows && m_col >= m_fixedCols) {
         const QRect rc = cellRect(m_row, m_col).adjusted(0, 0, -1, -1);
         if (rc.left() >= fw && rc.top() >= fh) {
             p.setPen(QPen(pal.color(QPalette::Text), 1, Qt::DotLine));

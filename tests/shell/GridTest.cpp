@@ -1,8 +1,10 @@
 #include "shell/CellText.h"
 #include "shell/Grid.h"
+#include "shell/KeptDrawing.h"
 #include "shell/Twips.h"
 #include "shell/WindowServices.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace zentrova;
 
@@ -311,4 +314,53 @@ TEST(Grid, CellTextsAreDrawTextsPixels)
                     EXPECT_EQ(drawn, expected) << text.toStdString() << ", flags " << f << ", " << r.width() << "x"
                                                << r.height() << (pass ? ", drawn again" : "");
                 }
+}
+
+// A grid's bands are kept whole once drawn twice the same. Whatever changes
+// between paints (a text, the current cell, the focus, the scroll place, the
+// size) the grid shows the pixels it draws cell by cell with nothing kept,
+// and a band painted again unchanged is copied.
+TEST(Grid, KeptBandsAreTheCellByCellPixels)
+{
+    GridFixture f;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.grid));
+    auto straight = [&] {
+        SetKeptDrawing(false);
+        const QImage image = f.grid.grab().toImage();
+        SetKeptDrawing(true);
+        return image;
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { f.grid.setText(3, 2, QStringLiteral("changed")); },
+        [&] { f.grid.setCurrentCell(4, 3); },
+        [&] {
+            f.grid.clearFocus();
+            QApplication::processEvents();
+            ASSERT_FALSE(f.grid.hasFocus());
+        },
+        [&] {
+            f.grid.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f.grid));
+            f.grid.setFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(f.grid.hasFocus());
+        },
+        [&] { f.grid.verticalScrollBar()->setValue(5); },
+        [&] { f.grid.horizontalScrollBar()->setValue(f.grid.horizontalScrollBar()->maximum()); },
+        [&] { f.grid.setText(0, 4, QStringLiteral("Heading\nTwo")); },
+        [&] { f.grid.resize(250, 170); QApplication::processEvents(); },
+        [&] { f.grid.verticalScrollBar()->setValue(0); f.grid.horizontalScrollBar()->setValue(0); },
+    };
+    int step = 0;
+    for (const auto& change : changes) {
+        change();
+        const QImage plain = straight();
+        for (int round = 0; round < 3; ++round) // noted, kept, copied
+            EXPECT_EQ(f.grid.grab().toImage(), plain) << "change " << step << ", round " << round;
+        ++step;
+    }
+    const KeptDrawingCounts before = KeptDrawingCounted();
+    EXPECT_EQ(f.grid.grab().toImage(), straight());
+    EXPECT_GE(KeptDrawingCounted().copied, before.copied + 3); // the three bands
 }
