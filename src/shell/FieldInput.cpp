@@ -8,31 +8,56 @@
 #include <QVariant>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace zentrova {
 
 namespace {
 
-// Properties kept on the field itself, so a field carries its own rule.
-constexpr const char* kName = "zentrovaFieldName";
-constexpr const char* kUnit = "zentrovaFieldUnit";
-constexpr const char* kPicture = "zentrovaFieldPicture";
-constexpr const char* kShown = "zentrovaShownText";
-constexpr const char* kExact = "zentrovaExactValue";
+// What a numeric field was declared with, kept on the field itself (an
+// object it owns), so a field carries its own rule. (Dynamic properties
+// were looked up by name at every reading, and cost a window's worth of
+// fields some hundred thousand instructions to set.)
+class FieldRule : public QObject {
+public:
+    explicit FieldRule(QLineEdit* field)
+        : QObject(field)
+    {
+    }
+    QString name;
+    const Unit* unit = nullptr;
+    QByteArray picture;
+    // The text a value typed with a unit was shown as, and its unrounded
+    // value, while the field still shows that text.
+    std::optional<QString> shown;
+    double exact = 0;
+};
+
+const FieldRule* ruleOf(const QLineEdit* field)
+{
+    for (QObject* child : field->children())
+        if (const auto* rule = dynamic_cast<const FieldRule*>(child))
+            return rule;
+    return nullptr;
+}
+
+FieldRule& ruleFor(QLineEdit* field)
+{
+    if (const FieldRule* rule = ruleOf(field))
+        return const_cast<FieldRule&>(*rule);
+    return *new FieldRule(field);
+}
 
 const Unit* unitOf(const QLineEdit* field)
 {
-    const QByteArray name = field->property(kUnit).toByteArray();
-    if (name.isEmpty())
-        return nullptr;
-    return &FieldUnit(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+    const FieldRule* rule = ruleOf(field);
+    return rule ? rule->unit : nullptr;
 }
 
 QString fieldName(const QLineEdit* field)
 {
-    const QString name = field->property(kName).toString();
-    if (!name.isEmpty())
-        return name;
+    if (const FieldRule* rule = ruleOf(field); rule && !rule->name.isEmpty())
+        return rule->name;
     return field->accessibleName().isEmpty() ? field->objectName() : field->accessibleName();
 }
 
@@ -61,10 +86,11 @@ QString shownValue(double value, const QByteArray& picture)
 
 void DeclareNumericField(QLineEdit* field, const QString& name, std::string_view unit, const char* picture)
 {
-    field->setProperty(kName, name);
-    field->setProperty(kUnit, QByteArray(unit.data(), static_cast<qsizetype>(unit.size())));
-    field->setProperty(kPicture, QByteArray(picture ? picture : ""));
-    (void)unitOf(field); // an unknown unit name is a programming fault: fail at once
+    FieldRule& rule = ruleFor(field);
+    rule.name = name;
+    // An unknown unit name is a programming fault: FieldUnit fails at once.
+    rule.unit = unit.empty() ? nullptr : &FieldUnit(unit);
+    rule.picture = QByteArray(picture ? picture : "");
     QObject::connect(field, &QLineEdit::editingFinished, field, [field] { ConvertTypedUnit(field); });
 }
 
@@ -73,12 +99,13 @@ bool ConvertTypedUnit(QLineEdit* field)
     const FieldReading r = readingOf(field);
     if (r.status != FieldStatus::Ok || !r.unitTyped)
         return false;
-    const QString shown = shownValue(r.value, field->property(kPicture).toByteArray());
+    FieldRule& rule = ruleFor(field);
+    const QString shown = shownValue(r.value, rule.picture);
     field->setText(shown);
     // Set after the text: a change handler that runs on setText must not
     // see the old exact value with the new text.
-    field->setProperty(kShown, shown);
-    field->setProperty(kExact, r.value);
+    rule.shown = shown;
+    rule.exact = r.value;
     return true;
 }
 
@@ -91,8 +118,8 @@ std::optional<double> PeekFieldValue(const QLineEdit* field, double emptyValue)
         return std::nullopt;
     // The unrounded value of a converted unit, while the text is still the
     // one it was shown as.
-    if (!r.unitTyped && field->property(kShown).toString() == field->text())
-        return field->property(kExact).toDouble();
+    if (const FieldRule* rule = ruleOf(field); !r.unitTyped && rule && rule->shown && *rule->shown == field->text())
+        return rule->exact;
     return r.value;
 }
 
