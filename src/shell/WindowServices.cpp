@@ -172,7 +172,16 @@ public:
             if (p.window == w)
                 return;
         const int serial = ++m_serial;
-        m_pending.push_back({w, serial});
+        // The window's own native window is watched, not every event of the
+        // program; one not made yet is looked for among all.
+        QWindow* handle = w->windowHandle();
+        if (handle)
+            handle->installEventFilter(this);
+        else if (!m_everywhere) {
+            m_everywhere = true;
+            QCoreApplication::instance()->installEventFilter(this);
+        }
+        m_pending.push_back({w, handle, serial});
         w->setProperty(kAskedPlace, w->geometry().topLeft());
         QPointer<QWidget> guard(w);
         // The end of the watch belongs to this watch only: a window shown
@@ -207,6 +216,7 @@ private:
     static constexpr int kGiveUpMs = 2000;
     struct Pending {
         QPointer<QWidget> window;
+        QPointer<QWindow> handle; // the native window watched, when there was one
         int serial = 0;
         bool queued = false; // a check is on its way
         bool framed = false; // placed with the known frame
@@ -215,7 +225,6 @@ private:
     explicit FramedWatcher(QObject* parent)
         : QObject(parent)
     {
-        QCoreApplication::instance()->installEventFilter(this);
     }
 
     // The first time the frame is known, the window is placed again with
@@ -280,11 +289,14 @@ private:
     {
         if (it->window)
             it->window->setProperty(kAskedPlace, QVariant());
+        if (it->handle)
+            it->handle->removeEventFilter(this);
         m_pending.erase(it);
     }
 
     std::vector<Pending> m_pending;
     int m_serial = 0;
+    bool m_everywhere = false; // watching the whole program's events
 };
 
 } // namespace
