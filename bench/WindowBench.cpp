@@ -336,6 +336,13 @@ int benchRepeat(const QString& id, int times)
         if (!waitPainted(spy))
             return 1;
         QApplication::processEvents();
+        if (k == 0 && std::getenv("ZENTROVA_BENCH_WIDGETS")) {
+            std::map<std::string, int> byClass;
+            for (QWidget* c : w->findChildren<QWidget*>())
+                ++byClass[std::string(c->metaObject()->className()) + (c->isVisible() ? "" : " (hidden)")];
+            for (const auto& [name, n] : byClass)
+                std::fprintf(stderr, "  %3d %s\n", n, name.c_str());
+        }
         spy.target = nullptr;
         closeAndDelete(w);
     }

@@ -31,6 +31,8 @@ struct FlangeRecord {
     int WeightSlipOn = 0;
     int WeightWeldNeck = 0;
     int WeightSocket = 0;
+
+    bool operator==(const FlangeRecord&) const = default;
 };
 
 inline constexpr int kFlangeFieldCount = 21;

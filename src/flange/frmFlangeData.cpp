@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTimer>
+#include <optional>
 
 namespace zentrova {
 
@@ -222,6 +223,27 @@ void frmFlangeData::lstSize_Click(int position)
     showFlange();
 }
 
+namespace {
+
+// The section drawing of a flange, the last one kept: each opening of the
+// window draws the flange chosen before, and hatching a section is a good
+// part of what opening it costs.
+const DisplayList& sectionDrawing(FlangeType type, const FlangeRecord& record, int flangeClass)
+{
+    struct Last {
+        FlangeType type;
+        FlangeRecord record;
+        int flangeClass;
+        DisplayList drawing;
+    };
+    static std::optional<Last> last;
+    if (!last || last->type != type || last->flangeClass != flangeClass || !(last->record == record))
+        last = Last{type, record, flangeClass, DrawFlangeSection(type, record, flangeClass)};
+    return last->drawing;
+}
+
+} // namespace
+
 void frmFlangeData::showFlange()
 {
     pctFlange->clear();
@@ -238,7 +260,7 @@ void frmFlangeData::showFlange()
     lblDiaVal->setText(qs(view.holeDia));
     lblBCVal->setText(qs(view.boltCircle));
     if (view.draw) {
-        pctFlange->setDisplayList(DrawFlangeSection(m_state.type, *m_state.record(), m_state.flangeClass));
+        pctFlange->setDisplayList(sectionDrawing(m_state.type, *m_state.record(), m_state.flangeClass));
         lblWeight->setText(qs(view.weight));
     } else {
         StopBox(this, qs(view.message));
