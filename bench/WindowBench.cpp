@@ -9,9 +9,9 @@
 //     closed. Prints each tool's median times and the medians of the
 //     per-round ratios tool / bare with their quartiles.
 //
-//     A window takes its list boxes from the spares made while the program
-//     was idle, as it does in use; with --no-spares, none are kept and each
-//     list box is made as its window is built.
+//     A window takes its list boxes and fields from the spares made while
+//     the program was idle, as it does in use; with --no-spares, none are
+//     kept and each is made as its window is built.
 //
 //   window_bench repeat ID|menu TIMES
 //     Opens the tool window ID (or a bare main window with one menu) TIMES
@@ -28,7 +28,7 @@
 #include "shell/Grid.h"
 #include "shell/HouseStyle.h"
 #include "shell/KeptDrawing.h"
-#include "shell/ListRows.h"
+#include "shell/SpareWidgets.h"
 #include "pipedata/PipeGrid.h"
 #include "pipedata/PipePrefs.h"
 #include "pipedata/PipeTable.h"
@@ -513,7 +513,7 @@ int main(int argc, char* argv[])
     // --no-spares anywhere: no spare list boxes (see above).
     std::vector<char*> args(argv, argv + argc);
     if (const auto it = std::find(args.begin(), args.end(), std::string_view("--no-spares")); it != args.end()) {
-        SetSpareLists(false);
+        SetSpareWidgets(false);
         args.erase(it);
     }
     argc = int(args.size());

@@ -5,6 +5,7 @@
 #include "flange/FlangeDrawing.h"
 #include "shell/AppContext.h"
 #include "shell/ListRows.h"
+#include "shell/SpareWidgets.h"
 #include "shell/Messages.h"
 #include "shell/Picture.h"
 #include "shell/Printing.h"

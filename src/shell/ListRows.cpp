@@ -2,11 +2,9 @@
 
 #include "shell/CellText.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
-#include <QPointer>
 #include <QStyle>
 #include <algorithm>
 
@@ -113,68 +111,5 @@ void RowsList::check(int first, int last)
     }
     checkRoom();
 }
-
-namespace {
-
-constexpr int kSpareLists = 2;
-
-struct Spares {
-    bool on = true;
-    QWidget* holder = nullptr; // never shown; deleted as the application ends
-    QList<QPointer<RowsList>> lists;
-};
-
-Spares& spares()
-{
-    static Spares s;
-    return s;
-}
-
-void dropSpares()
-{
-    Spares& s = spares();
-    delete s.holder; // and the spares with it
-    s.holder = nullptr;
-    s.lists.clear();
-}
-
-} // namespace
-
-RowsList* NewRowsList(QWidget* parent)
-{
-    Spares& s = spares();
-    while (s.on && !s.lists.isEmpty()) {
-        const QPointer<RowsList> spare = s.lists.takeFirst();
-        if (!spare)
-            continue;
-        spare->setParent(parent);
-        return spare;
-    }
-    return new RowsList(parent);
-}
-
-void MakeSpareLists()
-{
-    Spares& s = spares();
-    if (!s.on || !qApp || QCoreApplication::closingDown())
-        return;
-    if (!s.holder) {
-        s.holder = new QWidget;
-        s.holder->setObjectName(QStringLiteral("SpareLists"));
-        s.holder->setAttribute(Qt::WA_DontShowOnScreen);
-        qAddPostRoutine(dropSpares);
-    }
-    while (s.lists.size() < kSpareLists)
-        s.lists.append(new RowsList(s.holder));
-}
-
-void SetSpareLists(bool on)
-{
-    spares().on = on;
-    if (!on)
-        dropSpares();
-}
-
-int SpareListCount() { return int(spares().lists.size()); }
 
 } // namespace zentrova

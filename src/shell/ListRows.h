@@ -37,18 +37,4 @@ private:
     int m_widest = 0;
 };
 
-// A new list box for `parent`. Making one is costly in Qt (its model, its
-// selection model and some forty connections made by signature: half of
-// what a bare window costs), so a few are made ahead, while the program is
-// idle after a window has been painted, and one is handed out here when
-// there is one: new and never used, as if made now for `parent`.
-RowsList* NewRowsList(QWidget* parent);
-
-// Makes the spare list boxes NewRowsList hands out, up to a few; called
-// when the program is idle. Switched off, none are kept or made (the
-// window bench measures windows either way).
-void MakeSpareLists();
-void SetSpareLists(bool on);
-int SpareListCount();
-
 } // namespace zentrova

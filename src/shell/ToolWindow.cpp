@@ -4,6 +4,7 @@
 #include "common/PictureFormat.h"
 #include "shell/HelpViewer.h"
 #include "shell/ListRows.h"
+#include "shell/SpareWidgets.h"
 #include "shell/Messages.h"
 #include "shell/Printing.h"
 #include "shell/ReportDetails.h"
@@ -122,9 +123,10 @@ bool ToolWindow::event(QEvent* e)
         m_painted = true;
         if (m_afterFirstPaint)
             QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, nullptr));
-        // The list boxes the next window will take are made while the
-        // program waits for the user, once this one is on the screen.
-        QTimer::singleShot(0, qApp, &MakeSpareLists);
+        // The list boxes and fields the next window will take are made
+        // while the program waits for the user, once this one is on the
+        // screen.
+        QTimer::singleShot(0, qApp, &MakeSpareWidgets);
     }
     return QMainWindow::event(e);
 }
@@ -295,7 +297,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
 
 QLineEdit* makeField(QWidget* parent, const QString& name, int left, int top, int width, int height)
 {
-    auto* f = new QLineEdit(parent);
+    QLineEdit* f = NewLineEdit(parent);
     f->setObjectName(name);
     placeTwips(f, left, top, width, height);
     return f;

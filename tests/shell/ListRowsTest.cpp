@@ -1,17 +1,13 @@
 #include "shell/ListRows.h"
-#include "shell/ToolWindow.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
-#include <QAbstractButton>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
-#include <tuple>
 
 using namespace zentrova;
 
@@ -81,106 +77,4 @@ TEST(ListRows, OneSizeWhileEveryRowFits)
     narrowed.list.resize(40, 120);
     QApplication::processEvents();
     EXPECT_FALSE(narrowed.list.uniformItemSizes());
-}
-
-// A list box handed out from the spares is a new one for its window: its
-// parent, its place in the window's Tab order, its looks and its workings
-// are those of a list made there and then. Spares are made again when asked,
-// never handed out twice, and none are made or kept when switched off.
-TEST(ListRows, SpareListsAreNewListsForTheirWindow)
-{
-    auto build = [](QWidget& window) {
-        window.resize(260, 160);
-        auto* before = new QPushButton(QStringLiteral("Before"), &window);
-        before->setGeometry(5, 5, 70, 25);
-        RowsList* list = NewRowsList(&window);
-        list->setGeometry(80, 5, 120, 100);
-        list->addItems({QStringLiteral("in"), QStringLiteral("ft"), QStringLiteral("mm")});
-        auto* after = new QPushButton(QStringLiteral("After"), &window);
-        after->setGeometry(5, 110, 70, 25);
-        return std::tuple{before, list, after};
-    };
-    SetSpareLists(false);
-    QWidget plainWindow;
-    const auto [plainBefore, plainList, plainAfter] = build(plainWindow);
-    EXPECT_EQ(SpareListCount(), 0);
-
-    SetSpareLists(true);
-    MakeSpareLists();
-    ASSERT_EQ(SpareListCount(), 2);
-    QWidget window;
-    const auto [before, list, after] = build(window);
-    EXPECT_EQ(SpareListCount(), 1); // one taken
-    EXPECT_EQ(list->parentWidget(), &window);
-    EXPECT_EQ(list->window(), &window);
-    EXPECT_TRUE(list->objectName().isEmpty());
-    EXPECT_EQ(list->count(), 3);
-    EXPECT_EQ(list->selectionMode(), plainList->selectionMode());
-    EXPECT_TRUE(list->selectedItems().isEmpty());
-
-    for (QWidget* w : {&plainWindow, &window}) {
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    }
-    EXPECT_TRUE(list->isVisible());
-    EXPECT_EQ(window.grab().toImage(), plainWindow.grab().toImage());
-    // The window's focus chain (Tab order) is the same: Before, the list and
-    // its parts, After.
-    auto chain = [](QWidget& w) {
-        QStringList names;
-        QWidget* at = &w;
-        do {
-            names << QString::fromLatin1(at->metaObject()->className()) + QLatin1Char(' ')
-                         + (qobject_cast<QAbstractButton*>(at) ? qobject_cast<QAbstractButton*>(at)->text() : QString());
-            at = at->nextInFocusChain();
-        } while (at && at != &w);
-        return names;
-    };
-    EXPECT_EQ(chain(window), chain(plainWindow));
-    EXPECT_EQ(before->nextInFocusChain(), list);
-    // It works as a list: keys move the current row and select it, as in the
-    // list made there and then.
-    for (QListWidget* l : std::initializer_list<QListWidget*>{plainList, list}) {
-        l->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(l->window()));
-        l->setFocus();
-        QTest::keyClick(l, Qt::Key_Down);
-        QTest::keyClick(l, Qt::Key_Down);
-    }
-    EXPECT_EQ(list->currentRow(), plainList->currentRow());
-    ASSERT_EQ(list->selectedItems().size(), 1);
-    EXPECT_EQ(list->selectedItems().front()->text(), plainList->selectedItems().front()->text());
-    EXPECT_GT(list->currentRow(), 0);
-
-    // The spares are made up again, and a list given away is not among them.
-    MakeSpareLists();
-    EXPECT_EQ(SpareListCount(), 2);
-    QWidget other;
-    RowsList* next = NewRowsList(&other);
-    EXPECT_NE(next, list);
-    EXPECT_EQ(next->count(), 0);
-    SetSpareLists(false);
-    EXPECT_EQ(SpareListCount(), 0);
-    MakeSpareLists();
-    EXPECT_EQ(SpareListCount(), 0);
-    SetSpareLists(true);
-}
-
-// Once a tool window has been painted, the spares it may have taken are made
-// up again while the program is idle, not while the window is built.
-TEST(ListRows, SparesAreMadeAfterAToolWindowIsPainted)
-{
-    SetSpareLists(false);
-    SetSpareLists(true);
-    ASSERT_EQ(SpareListCount(), 0);
-    auto* window = new ToolWindow(QStringLiteral("frmTest"), QStringLiteral("Test"));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    makeList(window->client(), QStringLiteral("lstTest"), QStringLiteral("Test"), 120, 120, 1500, 1500);
-    EXPECT_EQ(SpareListCount(), 0); // none made while the window is built
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    for (int k = 0; k < 200 && SpareListCount() < 2; ++k)
-        QTest::qWait(10);
-    EXPECT_EQ(SpareListCount(), 2);
-    window->close();
 }
