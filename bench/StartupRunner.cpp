@@ -11,8 +11,9 @@
 // moved single ratios from 0.7 to 1.7 and the median between runs by up to
 // 0.3; pinned, the quartiles of 150 pairs lay within 0.03 of the median.
 //   startup_runner PAIRS WARMUP programA [args...] --vs programB [args...]
+#include "OneProcessor.h"
+
 #include <algorithm>
-#include <sched.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -86,17 +87,7 @@ int main(int argc, char* argv[])
     b.push_back(nullptr);
 
     // One processor for the runner and, inherited, for every program it starts.
-    int cpu = sched_getcpu();
-    if (const char* chosen = std::getenv("ZENTROVA_BENCH_CPU"))
-        cpu = std::atoi(chosen);
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    if (cpu >= 0)
-        CPU_SET(cpu, &one);
-    if (cpu < 0 || sched_setaffinity(0, sizeof one, &one) != 0) {
-        std::fprintf(stderr, "startup_runner: could not keep to processor %d; running unpinned\n", cpu);
-        cpu = -1;
-    }
+    const int cpu = KeepToOneProcessor("startup_runner");
 
     Run run;
     for (int k = 0; k < warmup; ++k)

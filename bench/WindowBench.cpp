@@ -23,6 +23,7 @@
 //     view and with the last rows in view, then Ctrl+End from the top and
 //     one Up key at the bottom (each with its repaint).
 #include "AllTools.h"
+#include "OneProcessor.h"
 #include "common/FileLookup.h"
 #include "shell/AppContext.h"
 #include "shell/Grid.h"
@@ -519,6 +520,9 @@ int main(int argc, char* argv[])
     argc = int(args.size());
     argv = args.data();
     const std::string mode = argc > 1 ? argv[1] : "";
+    // Timings on one processor (not for the profiler's repeat mode).
+    if (mode == "open" || mode == "paints" || mode == "grid")
+        KeepToOneProcessor("window_bench");
     if (mode == "open")
         return benchOpen(argc > 2 ? std::max(1, std::atoi(argv[2])) : 30,
                          argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
