@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 
 namespace zentrova {
@@ -80,9 +82,20 @@ void RowsList::changeEvent(QEvent* e)
 
 int RowsList::room() const
 {
-    // The list's inside, less a vertical scroll bar that may come, less the
-    // margins the style puts round a row's text.
-    return contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - 16;
+    // The list's inside, less a vertical scroll bar where one is shown or
+    // will be (the rows, one size, taller than the inside), less the margins
+    // the style puts round a row's text and a pixel either way for rounding.
+    const QRect inside = contentsRect();
+    bool bar = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn || verticalScrollBar()->isVisible();
+    if (!bar && count() > 0) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const int rowHeight = itemDelegate()->sizeHint(option, model()->index(0, 0)).height();
+        bar = verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && qint64(rowHeight) * count() > inside.height();
+    }
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return inside.width() - (bar ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0)
+           - 2 * textMargin - 2;
 }
 
 void RowsList::checkRoom()

@@ -7,7 +7,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 using namespace zentrova;
 
@@ -77,4 +79,47 @@ TEST(ListRows, OneSizeWhileEveryRowFits)
     narrowed.list.resize(40, 120);
     QApplication::processEvents();
     EXPECT_FALSE(narrowed.list.uniformItemSizes());
+}
+
+// At the edge of the rule: narrow lists of short rows (a size list), one
+// pixel at a time across the width where the widest row stops fitting, with
+// all rows in view and with a vertical scroll bar, tall and short. Each is
+// drawn as a list that measures every row, with the same scroll bars.
+TEST(ListRows, NarrowListsAtTheEdgeOfTheRule)
+{
+    const QStringList sizes = {QStringLiteral("1/2"),   QStringLiteral("3/4"), QStringLiteral("1"),
+                               QStringLiteral("1-1/4"), QStringLiteral("1-1/2"), QStringLiteral("2"),
+                               QStringLiteral("2-1/2"), QStringLiteral("3"), QStringLiteral("3-1/2"),
+                               QStringLiteral("4"),     QStringLiteral("5"), QStringLiteral("24")};
+    int uniform = 0, measured = 0;
+    for (const int height : {300, 120, 60})
+        for (int width = 20; width <= 64; ++width) {
+            auto sized = [&](QListWidget& l) { l.resize(width, height); };
+            ShownList kept(sizes, true, sized);
+            ShownList plain(sizes, false, sized);
+            const std::string what = std::to_string(width) + " x " + std::to_string(height);
+            EXPECT_EQ(kept.drawn(), plain.drawn()) << what;
+            EXPECT_EQ(kept.list.horizontalScrollBar()->maximum(), plain.list.horizontalScrollBar()->maximum())
+                << what;
+            EXPECT_EQ(kept.list.verticalScrollBar()->isVisible(), plain.list.verticalScrollBar()->isVisible()) << what;
+            (kept.list.uniformItemSizes() ? uniform : measured) += 1;
+            // The same with the lists sized before they are filled, as
+            // windows place their lists.
+            RowsList keptFirst;
+            QListWidget plainFirst;
+            for (QListWidget* l : std::initializer_list<QListWidget*>{&keptFirst, &plainFirst}) {
+                l->resize(width, height);
+                l->addItems(sizes);
+                l->setCurrentRow(int(sizes.size()) - 1);
+                l->show();
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(keptFirst.grab().toImage(), plainFirst.grab().toImage()) << what << ", sized first";
+            EXPECT_EQ(keptFirst.horizontalScrollBar()->maximum(), plainFirst.horizontalScrollBar()->maximum())
+                << what << ", sized first";
+            (keptFirst.uniformItemSizes() ? uniform : measured) += 1;
+        }
+    // Both sides of the edge were seen.
+    EXPECT_GT(uniform, 10);
+    EXPECT_GT(measured, 10);
 }
