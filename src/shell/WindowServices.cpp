@@ -168,20 +168,14 @@ public:
     }
     void watch(QWidget* w)
     {
-        for (const Pending& p : m_pending)
-            if (p.window == w)
+        for (Pending& p : m_pending)
+            if (p.window == w) {
+                attach(p);
                 return;
+            }
         const int serial = ++m_serial;
-        // The window's own native window is watched, not every event of the
-        // program; one not made yet is looked for among all.
-        QWindow* handle = w->windowHandle();
-        if (handle)
-            handle->installEventFilter(this);
-        else if (!m_everywhere) {
-            m_everywhere = true;
-            QCoreApplication::instance()->installEventFilter(this);
-        }
-        m_pending.push_back({w, handle, serial});
+        m_pending.push_back({w, nullptr, serial});
+        attach(m_pending.back());
         w->setProperty(kAskedPlace, w->geometry().topLeft());
         QPointer<QWidget> guard(w);
         // The end of the watch belongs to this watch only: a window shown
@@ -192,6 +186,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // A window watched before it had its native window: it is watched
+        // from when it is shown (it has one then).
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            for (Pending& p : m_pending)
+                if (p.window == watched)
+                    attach(p);
         if (m_pending.empty() || (event->type() != QEvent::Expose && event->type() != QEvent::Move))
             return false;
         auto* window = qobject_cast<QWindow*>(watched);
@@ -285,18 +285,34 @@ private:
                             [&](const Pending& p) { return p.window == w && p.serial == serial; });
     }
 
+    // The window's own native window is watched, not every event of the
+    // program; until it has one, the window itself, for its showing.
+    void attach(Pending& p)
+    {
+        if (!p.window || p.handle)
+            return;
+        if (QWindow* handle = p.window->windowHandle()) {
+            p.handle = handle;
+            handle->installEventFilter(this);
+            p.window->removeEventFilter(this);
+        } else {
+            p.window->installEventFilter(this);
+        }
+    }
+
     void finish(std::vector<Pending>::iterator it)
     {
         if (it->window)
             it->window->setProperty(kAskedPlace, QVariant());
         if (it->handle)
             it->handle->removeEventFilter(this);
+        if (it->window)
+            it->window->removeEventFilter(this);
         m_pending.erase(it);
     }
 
     std::vector<Pending> m_pending;
     int m_serial = 0;
-    bool m_everywhere = false; // watching the whole program's events
 };
 
 } // namespace
