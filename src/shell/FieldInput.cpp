@@ -33,18 +33,18 @@ public:
     double exact = 0;
 };
 
-const FieldRule* ruleOf(const QLineEdit* field)
+FieldRule* ruleOf(const QLineEdit* field)
 {
     for (QObject* child : field->children())
-        if (const auto* rule = dynamic_cast<const FieldRule*>(child))
+        if (auto* rule = dynamic_cast<FieldRule*>(child))
             return rule;
     return nullptr;
 }
 
 FieldRule& ruleFor(QLineEdit* field)
 {
-    if (const FieldRule* rule = ruleOf(field))
-        return const_cast<FieldRule&>(*rule);
+    if (FieldRule* rule = ruleOf(field))
+        return *rule;
     return *new FieldRule(field);
 }
 

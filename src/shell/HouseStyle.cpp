@@ -280,13 +280,7 @@ public:
                               fm.leading(), fm.averageCharWidth()};
         AppendKey(key, fields);
         AppendText(key, box->text);
-        if (const auto it = m_boxParts.constFind(key); it != m_boxParts.constEnd())
-            return *it;
-        const QRect part = QProxyStyle::subControlRect(cc, opt, sc, w);
-        if (m_boxParts.size() >= 1024)
-            m_boxParts.clear();
-        m_boxParts.insert(key, part);
-        return part;
+        return kept(m_boxParts, key, 1024, [&] { return QProxyStyle::subControlRect(cc, opt, sc, w); });
     }
 
     // A row of a list or grid is measured by laying its text out; views
@@ -313,13 +307,21 @@ public:
         AppendKey(key, fields);
         AppendKey(key, item->icon.cacheKey());
         AppendText(key, item->text);
-        if (const auto it = m_itemSizes.constFind(key); it != m_itemSizes.constEnd())
+        return kept(m_itemSizes, key, 4096, [&] { return QProxyStyle::sizeFromContents(ct, opt, contents, w); });
+    }
+
+    // What `work` gives, kept under `key` in `cache`; a cache grown to
+    // `most` entries starts again (parts and sizes of many places and texts).
+    template <typename Value, typename Work>
+    static Value kept(QHash<QByteArray, Value>& cache, const QByteArray& key, qsizetype most, Work&& work)
+    {
+        if (const auto it = cache.constFind(key); it != cache.constEnd())
             return *it;
-        const QSize size = QProxyStyle::sizeFromContents(ct, opt, contents, w);
-        if (m_itemSizes.size() >= 4096)
-            m_itemSizes.clear();
-        m_itemSizes.insert(key, size);
-        return size;
+        const Value value = work();
+        if (cache.size() >= most)
+            cache.clear();
+        cache.insert(key, value);
+        return value;
     }
 
     // Fewer rows than the raster engine's threshold of 96.

@@ -39,11 +39,12 @@ void dropSpares()
     s.fields.clear();
 }
 
-// The first spare still there, given to `parent`; null when there is none.
+// The first spare still there, given to `parent`; null when there is none
+// (none are kept while spares are switched off).
 template <class W>
 W* takeSpare(QList<QPointer<W>>& from, QWidget* parent)
 {
-    while (spares().on && !from.isEmpty()) {
+    while (!from.isEmpty()) {
         const QPointer<W> spare = from.takeFirst();
         if (!spare)
             continue;

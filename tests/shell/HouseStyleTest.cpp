@@ -1,4 +1,5 @@
 #include "shell/HouseStyle.h"
+#include "support/StyledRender.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -303,15 +304,7 @@ TEST(HouseStyle, KeptDrawingsUnderAClipWithHoles)
     bar->setGeometry(240, 5, 16, 300);
     bar->setRange(0, 100);
     bar->setValue(40);
-    auto render = [&](QStyle* style) {
-        for (QWidget* w : panel.findChildren<QWidget*>())
-            w->setStyle(style);
-        panel.setStyle(style);
-        QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        panel.render(&image);
-        return image;
-    };
+    auto render = [&](QStyle* style) { return zentrova::test_support::RenderedWith(panel, style); };
     const QImage plain = render(fusion.get());
     EXPECT_EQ(render(QApplication::style()), plain);
     EXPECT_EQ(render(QApplication::style()), plain);

@@ -1,5 +1,6 @@
 #include "shell/CellText.h"
 #include "shell/KeptDrawing.h"
+#include "support/StyledRender.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -448,15 +449,7 @@ TEST(KeptDrawing, WidgetsPaintAsWithFusion)
     list->addItems({QStringLiteral("in"), QStringLiteral("ft"), QStringLiteral("mil (0.001 in)"),
                     QStringLiteral("a unit with a long name that is cut")});
     list->setCurrentRow(1);
-    auto render = [&](QStyle* style) {
-        for (QWidget* w : panel.findChildren<QWidget*>())
-            w->setStyle(style);
-        panel.setStyle(style);
-        QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        panel.render(&image);
-        return image;
-    };
+    auto render = [&](QStyle* style) { return zentrova::test_support::RenderedWith(panel, style); };
     const QImage plain = render(fusion.get());
     const QImage noted = render(QApplication::style());
     const QImage made = render(QApplication::style());
