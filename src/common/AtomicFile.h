@@ -23,4 +23,9 @@ inline bool ReplaceFileAtomically(const std::string& path, const std::string& co
     return ReplaceFile(path, content).empty();
 }
 
+// True when `path` is a regular file the program could rewrite and holds
+// exactly `content`: saving it again would change nothing, so a caller can
+// leave it alone and not wait for the disk.
+bool FileHoldsAlready(const std::string& path, const std::string& content);
+
 } // namespace zentrova

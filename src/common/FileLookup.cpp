@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
+#include <mutex>
+#include <vector>
 
 namespace zentrova {
 
@@ -22,6 +25,73 @@ bool sameNoCase(const std::string& a, const std::string& b)
                return std::tolower(x) == std::tolower(y);
            });
 }
+
+// A folder's entry names, read once and used again while the folder's
+// modification time stays what it was. Every window opening looks its data
+// files up in the current folder first, and that folder is often a home
+// folder of hundreds of entries that hold none of them.
+//
+// A listing read within `kSettle` of the folder's last change is not used
+// again: a file system with coarse times (two seconds on FAT) may give an
+// entry made just after the reading the same folder time.
+struct Listing {
+    fs::path folder; // absolute
+    fs::file_time_type changed;
+    bool settled = false;
+    std::vector<std::string> names;
+};
+constexpr auto kSettle = std::chrono::seconds(3);
+constexpr std::size_t kListingsKept = 8;
+
+std::mutex& listingsMutex()
+{
+    static std::mutex m;
+    return m;
+}
+std::vector<Listing>& listings()
+{
+    static std::vector<Listing> kept;
+    return kept;
+}
+
+// The entry of `base` named `name` without regard to letter case, looked up
+// in the kept listing when the folder is unchanged; empty when there is none
+// or the folder cannot be read.
+std::string entryNoCase(const fs::path& base, const std::string& name)
+{
+    std::error_code ec;
+    const fs::path folder = fs::absolute(base, ec);
+    if (ec)
+        return {};
+    const fs::file_time_type changed = fs::last_write_time(folder, ec);
+    if (ec)
+        return {};
+    std::lock_guard<std::mutex> lock(listingsMutex());
+    auto& kept = listings();
+    const auto found = std::find_if(kept.begin(), kept.end(), [&](const Listing& l) { return l.folder == folder; });
+    const auto match = [&name](const std::vector<std::string>& names) {
+        const auto at = std::find_if(names.begin(), names.end(), [&name](const std::string& n) { return sameNoCase(n, name); });
+        return at == names.end() ? std::string() : *at;
+    };
+    if (found != kept.end() && found->settled && found->changed == changed)
+        return match(found->names);
+    Listing fresh{folder, changed, false, {}};
+    const auto readAt = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        fresh.names.push_back(it->path().filename().string());
+    if (ec)
+        return {};
+    fresh.settled = readAt - changed >= kSettle;
+    std::string matched = match(fresh.names);
+    if (found != kept.end())
+        *found = std::move(fresh);
+    else {
+        if (kept.size() == kListingsKept)
+            kept.erase(kept.begin());
+        kept.push_back(std::move(fresh));
+    }
+    return matched;
+}
 } // namespace
 
 void SetProgramDirectory(const std::string& dir) { programDir() = dir; }
@@ -34,15 +104,10 @@ std::string FindInFolder(const std::string& folder, const std::string& name)
     const fs::path exact = base / name;
     if (fs::exists(exact, ec))
         return folder.empty() ? name : exact.string();
-    fs::directory_iterator it(base, ec);
-    if (ec)
+    const std::string entryName = entryNoCase(base, name);
+    if (entryName.empty())
         return {};
-    for (const auto& entry : it) {
-        const std::string entryName = entry.path().filename().string();
-        if (sameNoCase(entryName, name))
-            return folder.empty() ? entryName : (base / entryName).string();
-    }
-    return {};
+    return folder.empty() ? entryName : (base / entryName).string();
 }
 
 std::string FindDataFile(const std::string& name)

@@ -84,7 +84,10 @@ std::string FormatPipePrefs(const PipePrefs& prefs)
 
 bool SavePipePrefs(const std::string& path, const PipePrefs& prefs, std::string* problem)
 {
-    const std::string why = ReplaceFile(path, FormatPipePrefs(prefs));
+    // A choice that did not change leaves the file as it is: closing the
+    // window does not wait for the disk or touch the folder.
+    const std::string line = FormatPipePrefs(prefs);
+    const std::string why = FileHoldsAlready(path, line) ? std::string() : ReplaceFile(path, line);
     if (problem)
         *problem = why.empty() ? std::string()
                                : "The column choice could not be saved in " + fileName(path) + ": " + why + ".";

@@ -8,10 +8,6 @@
 #include "common/WholeNumber.h"
 
 #include <filesystem>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zentrova {
 
@@ -24,33 +20,6 @@ std::string inFolder(const std::string& folder, const std::string& name)
 }
 
 std::string fileName(const std::string& path) { return fs::path(path).filename().string(); }
-
-// True when the file at `path` is a regular file the program could rewrite
-// and it holds exactly `content`.
-bool holdsAlready(const std::string& path, const std::string& content)
-{
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)
-        || static_cast<std::size_t>(st.st_size) != content.size()
-        || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)
-        return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    std::string held(content.size() + 1, '\0');
-    std::size_t got = 0;
-    while (got < held.size()) {
-        const ssize_t n = ::read(fd, held.data() + got, held.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    held.resize(got);
-    return held == content;
-}
 
 // What is wrong with the three values as written, or empty: each must be a
 // whole number that fits the 16 bits it is kept in. A whole number outside
@@ -125,7 +94,7 @@ bool SavePreferences(std::int16_t flag, std::int16_t orientation, std::int16_t l
         + std::to_string(location) + "\r\n";
     // Closing with the settings unchanged leaves the file as it is, so the
     // program does not wait for the disk on its way out.
-    const std::string why = holdsAlready(path, line) ? std::string() : ReplaceFile(path, line);
+    const std::string why = FileHoldsAlready(path, line) ? std::string() : ReplaceFile(path, line);
     if (problem)
         *problem = why.empty() ? std::string()
                                : "The preferences could not be saved in " + fileName(path) + ": " + why

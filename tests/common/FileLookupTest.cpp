@@ -31,3 +31,42 @@ TEST(FindDataFile, CurrentFolderFirstThenBesideTheProgram)
     SetProgramDirectory("");
     fs::remove_all(root);
 }
+
+// Folder listings are kept between lookups; a file made, renamed or removed
+// after a lookup must be seen at the next one. On a file system with coarse
+// times a change just after a lookup can leave the folder's time as it was:
+// that is played by putting the time back after each change.
+TEST(FindDataFile, SeesFilesMadeRenamedOrRemovedAfterALookup)
+{
+    const fs::path root = fs::temp_directory_path() / "zentrova_lookup_change_test";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const fs::path old = fs::current_path();
+    fs::current_path(root);
+    SetProgramDirectory("");
+    for (const bool coarse : {false, true}) {
+        SCOPED_TRACE(coarse ? "folder time left as it was" : "folder time moved by each change");
+        fs::file_time_type before = fs::last_write_time(root);
+        if (!coarse) { // last changed long ago, so its listing is kept
+            before -= std::chrono::minutes(1);
+            fs::last_write_time(root, before);
+        }
+        const auto changed = [&] {
+            if (coarse)
+                fs::last_write_time(root, before);
+        };
+        EXPECT_EQ(FindDataFile("Data.csv"), "Data.csv"); // missing
+        std::ofstream(root / "DATA.CSV") << "x";
+        changed();
+        EXPECT_EQ(FindDataFile("Data.csv"), "DATA.CSV");
+        EXPECT_EQ(FindDataFile("Data.csv"), "DATA.CSV");
+        fs::rename(root / "DATA.CSV", root / "data.Csv");
+        changed();
+        EXPECT_EQ(FindDataFile("Data.csv"), "data.Csv");
+        fs::remove(root / "data.Csv");
+        changed();
+        EXPECT_EQ(FindDataFile("Data.csv"), "Data.csv");
+    }
+    fs::current_path(old);
+    fs::remove_all(root);
+}

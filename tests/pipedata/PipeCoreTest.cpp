@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -267,9 +268,19 @@ TEST(PipePrefs, SavingReplacesTheFileWholeOrNotAtAll)
     ASSERT_TRUE(LoadPipePrefs(ini.string(), back));
     EXPECT_EQ(back, idAndSM);
 
-    // A read-only file stays as it was.
+    // The same choice again leaves the file and its folder as they were.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(ini, old);
+    fs::last_write_time(dir.path, old);
+    ASSERT_TRUE(SavePipePrefs(ini.string(), idAndSM));
+    EXPECT_EQ(fs::last_write_time(ini), old);
+    EXPECT_EQ(fs::last_write_time(dir.path), old);
+
+    // A read-only file stays as it was, and holding the choice already does
+    // not hide that it cannot be written.
     fs::permissions(ini, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_FALSE(SavePipePrefs(ini.string(), PipePrefs{}));
+    EXPECT_FALSE(SavePipePrefs(ini.string(), idAndSM));
     EXPECT_EQ(readAll(ini), "0,-1,0,0,-1,0,0\r\n");
 
     // A folder that cannot be written: nothing is left behind, no temporary file either.
