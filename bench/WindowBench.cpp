@@ -53,6 +53,14 @@
 #include <string_view>
 #include <vector>
 
+// Callgrind client requests, when its header is there (no cost outside it).
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define COUNT_OPENING_ONLY(request) request
+#else
+#define COUNT_OPENING_ONLY(request)
+#endif
+
 using namespace zentrova;
 
 namespace {
@@ -308,6 +316,9 @@ int benchOpen(int pairs, const QString& only)
 // Opens one tool window (or a bare main window with one menu, "menu") N
 // times until painted, and closes it, with nothing else: for a profiler,
 // whose count for N openings less that for fewer is what one opening does.
+// Under callgrind started with --collect-atstart=no, only the openings up
+// to their first paint are counted (not the work left for the idle program,
+// nor the closing), as the window bench times them.
 int benchRepeat(const QString& id, int times)
 {
     AppContext context;
@@ -320,6 +331,7 @@ int benchRepeat(const QString& id, int times)
         spy.painted = spy.done = false;
         QWidget* w = nullptr;
         std::optional<PlainQt> plain;
+        COUNT_OPENING_ONLY(CALLGRIND_TOGGLE_COLLECT);
         if (id == QLatin1String("menu")) {
             plain.emplace();
             auto* m = new QMainWindow;
@@ -336,6 +348,7 @@ int benchRepeat(const QString& id, int times)
         spy.target = w;
         if (!waitPainted(spy))
             return 1;
+        COUNT_OPENING_ONLY(CALLGRIND_TOGGLE_COLLECT);
         QApplication::processEvents();
         if (k == 0 && std::getenv("ZENTROVA_BENCH_WIDGETS")) {
             std::map<std::string, int> byClass;

@@ -2,26 +2,45 @@
 
 #include "shell/ListRows.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace zentrova {
 
 namespace {
 
-// As many as the windows that use most take: two list boxes (units, wall),
-// eight fields (pressure drop).
-constexpr int kSpareLists = 2;
-constexpr int kSpareFields = 8;
+// Spares of one kind, as many as the windows that use most take at a time.
+template <class W>
+struct Kind {
+    int wanted;
+    QList<QPointer<W>> kept{};
+};
 
 struct Spares {
     bool on = true;
     QWidget* holder = nullptr; // never shown; deleted as the application ends
-    QList<QPointer<RowsList>> lists;
-    QList<QPointer<QLineEdit>> fields;
+    Kind<RowsList> lists{2};        // units, wall
+    Kind<QLineEdit> fields{8};      // pressure drop
+    Kind<QRadioButton> options{13}; // units, flange
+    Kind<QLabel> labels{16};        // flange, wall; pressure drop takes more
+    Kind<QPushButton> buttons{4};   // pressure drop's shown ones
+
+    template <class F>
+    void forEachKind(F f)
+    {
+        f(lists);
+        f(fields);
+        f(options);
+        f(labels);
+        f(buttons);
+    }
 };
 
 Spares& spares()
@@ -35,40 +54,43 @@ void dropSpares()
     Spares& s = spares();
     delete s.holder; // and the spares with it
     s.holder = nullptr;
-    s.lists.clear();
-    s.fields.clear();
+    s.forEachKind([](auto& kind) { kind.kept.clear(); });
 }
 
-// The first spare still there, given to `parent`; null when there is none
-// (none are kept while spares are switched off).
+// The first spare still there, given to `parent`, or a new one when there is
+// none (none are kept while spares are switched off).
 template <class W>
-W* takeSpare(QList<QPointer<W>>& from, QWidget* parent)
+W* take(Kind<W>& kind, QWidget* parent)
 {
-    while (!from.isEmpty()) {
-        const QPointer<W> spare = from.takeFirst();
+    while (!kind.kept.isEmpty()) {
+        const QPointer<W> spare = kind.kept.takeFirst();
         if (!spare)
             continue;
         spare->setParent(parent);
         return spare;
     }
-    return nullptr;
+    return new W(parent);
+}
+
+template <class W>
+void makeUp(Kind<W>& kind, QWidget* holder)
+{
+    kind.kept.removeAll(nullptr);
+    while (kind.kept.size() < kind.wanted) {
+        W* spare = new W(holder);
+        kind.kept.append(spare);
+        // Made now rather than at the widget's first change in its window.
+        QAccessible::queryAccessibleInterface(spare);
+    }
 }
 
 } // namespace
 
-RowsList* NewRowsList(QWidget* parent)
-{
-    if (RowsList* spare = takeSpare(spares().lists, parent))
-        return spare;
-    return new RowsList(parent);
-}
-
-QLineEdit* NewLineEdit(QWidget* parent)
-{
-    if (QLineEdit* spare = takeSpare(spares().fields, parent))
-        return spare;
-    return new QLineEdit(parent);
-}
+RowsList* NewRowsList(QWidget* parent) { return take(spares().lists, parent); }
+QLineEdit* NewLineEdit(QWidget* parent) { return take(spares().fields, parent); }
+QRadioButton* NewOptionButton(QWidget* parent) { return take(spares().options, parent); }
+QLabel* NewLabel(QWidget* parent) { return take(spares().labels, parent); }
+QPushButton* NewPushButton(QWidget* parent) { return take(spares().buttons, parent); }
 
 void MakeSpareWidgets()
 {
@@ -81,12 +103,7 @@ void MakeSpareWidgets()
         s.holder->setAttribute(Qt::WA_DontShowOnScreen);
         qAddPostRoutine(dropSpares);
     }
-    s.lists.removeAll(nullptr);
-    s.fields.removeAll(nullptr);
-    while (s.lists.size() < kSpareLists)
-        s.lists.append(new RowsList(s.holder));
-    while (s.fields.size() < kSpareFields)
-        s.fields.append(new QLineEdit(s.holder));
+    s.forEachKind([&s](auto& kind) { makeUp(kind, s.holder); });
 }
 
 void SetSpareWidgets(bool on)
@@ -96,8 +113,11 @@ void SetSpareWidgets(bool on)
         dropSpares();
 }
 
-int SpareListCount() { return int(spares().lists.size()); }
-
-int SpareFieldCount() { return int(spares().fields.size()); }
+SpareCounts SpareWidgetCounts()
+{
+    Spares& s = spares();
+    return {int(s.lists.kept.size()), int(s.fields.kept.size()), int(s.options.kept.size()),
+            int(s.labels.kept.size()), int(s.buttons.kept.size())};
+}
 
 } // namespace zentrova

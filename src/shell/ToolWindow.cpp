@@ -287,7 +287,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
                   int left, int top, int width, int height)
 {
     // A two-line caption is its lines joined by character 13.
-    auto* l = new QLabel(QString(caption).replace(QChar(13), QChar(10)), parent);
+    QLabel* l = NewLabel(parent);
+    l->setText(QString(caption).replace(QChar(13), QChar(10)));
     l->setObjectName(name);
     if (!caption.isEmpty())
         l->setAccessibleName(caption);
@@ -306,7 +307,8 @@ QLineEdit* makeField(QWidget* parent, const QString& name, int left, int top, in
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         int left, int top, int width, int height)
 {
-    auto* b = new QPushButton(caption, parent);
+    QPushButton* b = NewPushButton(parent);
+    b->setText(caption);
     b->setObjectName(name);
     if (!caption.isEmpty())
         b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
@@ -317,7 +319,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
                          int left, int top, int width, int height)
 {
-    auto* o = new QRadioButton(caption, parent);
+    QRadioButton* o = NewOptionButton(parent);
+    o->setText(caption);
     o->setObjectName(name);
     o->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     placeTwips(o, left, top, width, height);

@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -36,14 +38,14 @@ TEST(SpareWidgets, SpareListsAreNewListsForTheirWindow)
     SetSpareWidgets(false);
     QWidget plainWindow;
     const auto [plainBefore, plainList, plainAfter] = build(plainWindow);
-    EXPECT_EQ(SpareListCount(), 0);
+    EXPECT_EQ(SpareWidgetCounts().lists, 0);
 
     SetSpareWidgets(true);
     MakeSpareWidgets();
-    ASSERT_EQ(SpareListCount(), 2);
+    ASSERT_EQ(SpareWidgetCounts().lists, 2);
     QWidget window;
     const auto [before, list, after] = build(window);
-    EXPECT_EQ(SpareListCount(), 1); // one taken
+    EXPECT_EQ(SpareWidgetCounts().lists, 1); // one taken
     EXPECT_EQ(list->parentWidget(), &window);
     EXPECT_EQ(list->window(), &window);
     EXPECT_TRUE(list->objectName().isEmpty());
@@ -87,15 +89,15 @@ TEST(SpareWidgets, SpareListsAreNewListsForTheirWindow)
 
     // The spares are made up again, and a list given away is not among them.
     MakeSpareWidgets();
-    EXPECT_EQ(SpareListCount(), 2);
+    EXPECT_EQ(SpareWidgetCounts().lists, 2);
     QWidget other;
     RowsList* next = NewRowsList(&other);
     EXPECT_NE(next, list);
     EXPECT_EQ(next->count(), 0);
     SetSpareWidgets(false);
-    EXPECT_EQ(SpareListCount(), 0);
+    EXPECT_EQ(SpareWidgetCounts().lists, 0);
     MakeSpareWidgets();
-    EXPECT_EQ(SpareListCount(), 0);
+    EXPECT_EQ(SpareWidgetCounts().lists, 0);
     SetSpareWidgets(true);
 }
 
@@ -105,26 +107,29 @@ TEST(SpareWidgets, SparesAreMadeAfterAToolWindowIsPainted)
 {
     SetSpareWidgets(false);
     SetSpareWidgets(true);
-    ASSERT_EQ(SpareListCount(), 0);
+    ASSERT_EQ(SpareWidgetCounts().lists, 0);
     auto* window = new ToolWindow(QStringLiteral("frmTest"), QStringLiteral("Test"));
     window->setAttribute(Qt::WA_DeleteOnClose);
     makeList(window->client(), QStringLiteral("lstTest"), QStringLiteral("Test"), 120, 120, 1500, 1500);
     makeField(window->client(), QStringLiteral("txtTest"), 120, 1700, 1500, 285);
-    EXPECT_EQ(SpareListCount(), 0); // none made while the window is built
-    EXPECT_EQ(SpareFieldCount(), 0);
+    EXPECT_EQ(SpareWidgetCounts().lists, 0); // none made while the window is built
+    EXPECT_EQ(SpareWidgetCounts().fields, 0);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    for (int k = 0; k < 200 && SpareListCount() < 2; ++k)
+    for (int k = 0; k < 200 && SpareWidgetCounts().lists < 2; ++k)
         QTest::qWait(10);
-    EXPECT_EQ(SpareListCount(), 2);
-    EXPECT_EQ(SpareFieldCount(), 8);
+    EXPECT_EQ(SpareWidgetCounts().lists, 2);
+    EXPECT_EQ(SpareWidgetCounts().fields, 8);
+    EXPECT_EQ(SpareWidgetCounts().options, 13);
+    EXPECT_EQ(SpareWidgetCounts().labels, 16);
+    EXPECT_EQ(SpareWidgetCounts().buttons, 4);
     // The next window's list box and field are among them.
     auto* next = new ToolWindow(QStringLiteral("frmNext"), QStringLiteral("Next"));
     next->setAttribute(Qt::WA_DeleteOnClose);
     makeList(next->client(), QStringLiteral("lstNext"), QStringLiteral("Next"), 120, 120, 1500, 1500);
     makeField(next->client(), QStringLiteral("txtNext"), 120, 1700, 1500, 285);
-    EXPECT_EQ(SpareListCount(), 1);
-    EXPECT_EQ(SpareFieldCount(), 7);
+    EXPECT_EQ(SpareWidgetCounts().lists, 1);
+    EXPECT_EQ(SpareWidgetCounts().fields, 7);
     next->close();
     window->close();
 }
@@ -150,11 +155,11 @@ TEST(SpareWidgets, SpareFieldsAreNewFieldsForTheirWindow)
     const auto [plainBefore, plainField, plainAfter] = build(plainWindow);
     SetSpareWidgets(true);
     MakeSpareWidgets();
-    const int spares = SpareFieldCount();
+    const int spares = SpareWidgetCounts().fields;
     ASSERT_GT(spares, 0);
     QWidget window;
     const auto [before, field, after] = build(window);
-    EXPECT_EQ(SpareFieldCount(), spares - 1);
+    EXPECT_EQ(SpareWidgetCounts().fields, spares - 1);
     EXPECT_EQ(field->parentWidget(), &window);
     EXPECT_TRUE(field->text().isEmpty());
     EXPECT_TRUE(field->isEnabled() && !field->isReadOnly());
@@ -184,4 +189,120 @@ TEST(SpareWidgets, SpareFieldsAreNewFieldsForTheirWindow)
     };
     EXPECT_EQ(activeGrab(window), activeGrab(plainWindow));
     EXPECT_EQ(after->hasFocus(), true);
+}
+
+// Option buttons, labels and push buttons handed out from the spares are new
+// ones for their window too: drawn the same, in the same Tab order, and
+// working the same from the keyboard (a label's access key moves to its
+// field, option buttons take their access keys and arrows, a push button
+// its Space), as ones made there and then.
+TEST(SpareWidgets, SpareButtonsAndLabelsAreNewOnesForTheirWindow)
+{
+    struct Built {
+        QLabel* label;
+        QLineEdit* field;
+        QRadioButton* metric;
+        QRadioButton* imperial;
+        QPushButton* ok;
+        int* clicks;
+    };
+    auto build = [](QWidget& window, int* clicks) {
+        window.resize(300, 140);
+        QLabel* label = NewLabel(&window);
+        label->setText(QStringLiteral("&Size"));
+        label->setGeometry(5, 5, 60, 22);
+        QLineEdit* field = NewLineEdit(&window);
+        field->setGeometry(70, 5, 100, 22);
+        label->setBuddy(field);
+        QRadioButton* metric = NewOptionButton(&window);
+        metric->setText(QStringLiteral("&Metric"));
+        metric->setGeometry(5, 35, 100, 22);
+        metric->setChecked(true);
+        QRadioButton* imperial = NewOptionButton(&window);
+        imperial->setText(QStringLiteral("&Imperial"));
+        imperial->setGeometry(5, 60, 100, 22);
+        QPushButton* ok = NewPushButton(&window);
+        ok->setText(QStringLiteral("&OK"));
+        ok->setGeometry(200, 100, 80, 28);
+        QObject::connect(ok, &QPushButton::clicked, [clicks] { ++*clicks; });
+        return Built{label, field, metric, imperial, ok, clicks};
+    };
+    SetSpareWidgets(false);
+    int plainClicks = 0, spareClicks = 0;
+    QWidget plainWindow;
+    const Built plain = build(plainWindow, &plainClicks);
+    SetSpareWidgets(true);
+    MakeSpareWidgets();
+    const SpareCounts before = SpareWidgetCounts();
+    ASSERT_GE(before.options, 2);
+    ASSERT_GE(before.labels, 1);
+    ASSERT_GE(before.buttons, 1);
+    QWidget window;
+    const Built spare = build(window, &spareClicks);
+    const SpareCounts after = SpareWidgetCounts();
+    EXPECT_EQ(after.options, before.options - 2);
+    EXPECT_EQ(after.labels, before.labels - 1);
+    EXPECT_EQ(after.buttons, before.buttons - 1);
+    for (QWidget* w : {static_cast<QWidget*>(spare.label), static_cast<QWidget*>(spare.metric),
+                       static_cast<QWidget*>(spare.imperial), static_cast<QWidget*>(spare.ok)}) {
+        EXPECT_EQ(w->parentWidget(), &window);
+        EXPECT_TRUE(w->objectName().isEmpty());
+    }
+    for (QWidget* w : {&plainWindow, &window}) {
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+    // Each drawn as the active window.
+    auto activeGrab = [](QWidget& w) {
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w.grab().toImage();
+    };
+    EXPECT_EQ(activeGrab(window), activeGrab(plainWindow));
+    EXPECT_EQ(spare.field->nextInFocusChain(), spare.metric);
+    EXPECT_EQ(spare.metric->nextInFocusChain(), spare.imperial);
+    EXPECT_EQ(spare.imperial->nextInFocusChain(), spare.ok);
+
+    // The same keys in each window; after each step both windows agree.
+    struct Step {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Step steps[] = {
+        {"Alt+S moves to the field", Qt::Key_S, Qt::AltModifier},
+        {"Alt+I picks Imperial", Qt::Key_I, Qt::AltModifier},
+        {"Up goes back to Metric", Qt::Key_Up, Qt::NoModifier},
+        {"Tab goes on to OK", Qt::Key_Tab, Qt::NoModifier},
+        {"Space presses OK", Qt::Key_Space, Qt::NoModifier},
+    };
+    for (const Built* b : {&plain, &spare}) {
+        b->label->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(b->label->window()));
+        b->metric->setFocus();
+    }
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (const Built* b : {&plain, &spare}) {
+            QWidget* w = b->label->window();
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        }
+        auto focusIndex = [](const Built& b) {
+            const QWidget* at = b.label->window()->focusWidget();
+            const QWidget* parts[] = {b.field, b.metric, b.imperial, b.ok};
+            for (int k = 0; k < 4; ++k)
+                if (parts[k] == at)
+                    return k;
+            return -1;
+        };
+        EXPECT_EQ(focusIndex(spare), focusIndex(plain));
+        EXPECT_EQ(spare.metric->isChecked(), plain.metric->isChecked());
+        EXPECT_EQ(spare.imperial->isChecked(), plain.imperial->isChecked());
+        EXPECT_EQ(spareClicks, plainClicks);
+    }
+    EXPECT_EQ(plainClicks, 1); // the steps did what they say
+    EXPECT_TRUE(plain.metric->isChecked());
+    EXPECT_EQ(activeGrab(window), activeGrab(plainWindow));
 }
