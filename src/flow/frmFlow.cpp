@@ -16,6 +16,7 @@
 #include "shell/FocusNotifier.h"
 #include "shell/Label.h"
 #include "shell/Messages.h"
+#include "shell/SpareWidgets.h"
 #include "shell/Twips.h"
 
 #include <QAction>
@@ -51,7 +52,7 @@ QAction* addItem(QMenu* menu, const char* caption, const char* name, frmFlow* wi
 
 QMenu* addMenu(QMenuBar* bar, const char* caption, const char* name)
 {
-    QMenu* m = bar->addMenu(QString::fromUtf8(caption));
+    QMenu* m = NewMenuIn(bar, QString::fromUtf8(caption));
     m->setObjectName(QString::fromUtf8(name));
     return m;
 }
@@ -99,7 +100,7 @@ void frmFlow::buildMenus()
     connect(water, &QAction::triggered, this, &frmFlow::WatProp_Click);
 
     QMenu* pipe = addMenu(menuBar(), "P&ipe Properties", "Pipe");
-    QMenu* rough = pipe->addMenu(QStringLiteral("Pipe &Roughness..."));
+    QMenu* rough = NewMenuIn(pipe, QStringLiteral("Pipe &Roughness..."));
     rough->setObjectName(QStringLiteral("PipeRough"));
     rough->menuAction()->setObjectName(QStringLiteral("PipeRough"));
     for (std::size_t i = 0; i < kRoughness.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "shell/Grid.h"
 #include "shell/Messages.h"
 #include "shell/SignalClose.h"
+#include "shell/SpareWidgets.h"
 #include "shell/TablePrinting.h"
 #include "shell/WindowServices.h"
 
@@ -77,7 +78,7 @@ frmPipeData::frmPipeData(AppContext& context, QWidget* parent)
 
 void frmPipeData::buildMenus()
 {
-    Edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    Edit = NewMenuIn(menuBar(), QStringLiteral("&Edit"));
     Edit->setObjectName(QStringLiteral("Edit"));
     CopyText = Edit->addAction(QStringLiteral("&Copy Value"));
     CopyText->setObjectName(QStringLiteral("CopyText"));
@@ -89,16 +90,16 @@ void frmPipeData::buildMenus()
     Edit->addSeparator();
     addPrintItems(Edit);
 
-    Pref = menuBar()->addMenu(QStringLiteral("&Preferences"));
+    Pref = NewMenuIn(menuBar(), QStringLiteral("&Preferences"));
     Pref->setObjectName(QStringLiteral("Pref"));
     PrefID = addCheckItem(Pref, QStringLiteral("PrefID"), QStringLiteral("ID"));
     PrefSM = addCheckItem(Pref, QStringLiteral("PrefSM"), QStringLiteral("Section Modulus"));
-    PrefWght = Pref->addMenu(QStringLiteral("Weights and Volume..."));
+    PrefWght = NewMenuIn(Pref, QStringLiteral("Weights and Volume..."));
     PrefWght->setObjectName(QStringLiteral("PrefWght"));
     PrefPW = addCheckItem(PrefWght, QStringLiteral("PrefPW"), QStringLiteral("Pipe Weight"));
     PrefWW = addCheckItem(PrefWght, QStringLiteral("PrefWW"), QStringLiteral("Water Weight"));
     PrefWV = addCheckItem(PrefWght, QStringLiteral("PrefWV"), QStringLiteral("Water Volume"));
-    PrefArea = Pref->addMenu(QStringLiteral("Areas..."));
+    PrefArea = NewMenuIn(Pref, QStringLiteral("Areas..."));
     PrefArea->setObjectName(QStringLiteral("PrefArea"));
     PrefMA = addCheckItem(PrefArea, QStringLiteral("PrefMA"), QStringLiteral("Metal Area"));
     PrefIA = addCheckItem(PrefArea, QStringLiteral("PrefIA"), QStringLiteral("Internal Area"));

@@ -3,12 +3,13 @@
 #include "common/FileLookup.h"
 #include "common/KeptLoad.h"
 #include "common/NumericInput.h"
-#include "ratings/RatingNotes.h"
 #include "ratings/frmMatlGrp1.h"
 #include "ratings/frmMatlGrp2.h"
+#include "ratings/RatingNotes.h"
 #include "shell/AppContext.h"
 #include "shell/Grid.h"
 #include "shell/Messages.h"
+#include "shell/SpareWidgets.h"
 #include "shell/TablePrinting.h"
 #include "shell/Twips.h"
 #include "shell/WindowServices.h"
@@ -87,7 +88,7 @@ frmPressTemp::~frmPressTemp()
 
 void frmPressTemp::buildMenus()
 {
-    Options = menuBar()->addMenu(QStringLiteral("&Options"));
+    Options = NewMenuIn(menuBar(), QStringLiteral("&Options"));
     Options->setObjectName(QStringLiteral("Options"));
     Rating = Options->addAction(QStringLiteral("&Rating..."));
     Rating->setObjectName(QStringLiteral("Rating"));
@@ -99,7 +100,7 @@ void frmPressTemp::buildMenus()
     Options->addSeparator();
     addPrintItems(Options);
 
-    Matl = menuBar()->addMenu(QStringLiteral("&Materials"));
+    Matl = NewMenuIn(menuBar(), QStringLiteral("&Materials"));
     Matl->setObjectName(QStringLiteral("Matl"));
     Grp1Matl = Matl->addAction(QStringLiteral("Group &1 Materials..."));
     Grp1Matl->setObjectName(QStringLiteral("Grp1Matl"));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +32,7 @@ struct Spares {
     Kind<QRadioButton> options{13}; // units, flange
     Kind<QLabel> labels{16};        // flange, wall; pressure drop takes more
     Kind<QPushButton> buttons{4};   // pressure drop's shown ones
+    Kind<QMenu> menus{7};           // pressure drop
 
     template <class F>
     void forEachKind(F f)
@@ -40,6 +42,7 @@ struct Spares {
         f(options);
         f(labels);
         f(buttons);
+        f(menus);
     }
 };
 
@@ -66,7 +69,7 @@ W* take(Kind<W>& kind, QWidget* parent)
         const QPointer<W> spare = kind.kept.takeFirst();
         if (!spare)
             continue;
-        spare->setParent(parent);
+        spare->setParent(parent, spare->windowFlags()); // a menu stays a pop-up window
         return spare;
     }
     return new W(parent);
@@ -91,6 +94,14 @@ QLineEdit* NewLineEdit(QWidget* parent) { return take(spares().fields, parent); 
 QRadioButton* NewOptionButton(QWidget* parent) { return take(spares().options, parent); }
 QLabel* NewLabel(QWidget* parent) { return take(spares().labels, parent); }
 QPushButton* NewPushButton(QWidget* parent) { return take(spares().buttons, parent); }
+
+QMenu* NewMenuIn(QWidget* owner, const QString& title)
+{
+    QMenu* menu = take(spares().menus, owner);
+    menu->setTitle(title);
+    owner->addAction(menu->menuAction());
+    return menu;
+}
 
 void MakeSpareWidgets()
 {
@@ -117,7 +128,7 @@ SpareCounts SpareWidgetCounts()
 {
     Spares& s = spares();
     return {int(s.lists.kept.size()), int(s.fields.kept.size()), int(s.options.kept.size()),
-            int(s.labels.kept.size()), int(s.buttons.kept.size())};
+            int(s.labels.kept.size()), int(s.buttons.kept.size()), int(s.menus.kept.size())};
 }
 
 } // namespace zentrova

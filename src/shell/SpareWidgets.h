@@ -2,8 +2,10 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
+class QString;
 class QWidget;
 
 namespace zentrova {
@@ -14,8 +16,9 @@ class RowsList;
 // 6.4: a list box has a model, a selection model and some forty connections
 // made by signature (half of what a bare window costs), a field a line
 // control and a dozen such connections, and every widget an accessibility
-// interface, made at its first change. A window of thirteen option buttons
-// and ten labels spends a fifth of its opening making them. So a few of each
+// interface, made at its first change; a menu is a window of its own. A
+// window of thirteen option buttons and ten labels spends a fifth of its
+// opening making them, one of seven menus a sixth. So a few of each
 // kind are made ahead, with their accessibility interfaces, while the
 // program is idle after a window has been painted, and handed out here when
 // there are some: new and never used, as if made now for `parent`. There are
@@ -25,6 +28,9 @@ QLineEdit* NewLineEdit(QWidget* parent);
 QRadioButton* NewOptionButton(QWidget* parent);
 QLabel* NewLabel(QWidget* parent);
 QPushButton* NewPushButton(QWidget* parent);
+// A new menu of `title` added to `owner` (a menu bar, or a menu for a
+// submenu), as QMenuBar::addMenu and QMenu::addMenu add one.
+QMenu* NewMenuIn(QWidget* owner, const QString& title);
 
 // Makes up the spares the functions above hand out; called when the program
 // is idle. Switched off, none are kept or made (the window bench measures
@@ -39,6 +45,7 @@ struct SpareCounts {
     int options = 0;
     int labels = 0;
     int buttons = 0;
+    int menus = 0;
 };
 SpareCounts SpareWidgetCounts();
 

@@ -151,7 +151,7 @@ QSize ToolWindow::clientTwips() const { return m_clientTwips; }
 QMenu* ToolWindow::addHelpMenu(int contentsContext, const QString& transferCaption, int transferContext,
                                const QString& contentsName, const QString& transferName)
 {
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = NewMenuIn(menuBar(), QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help"));
     QAction* contents = help->addAction(QStringLiteral("&Contents"));
     contents->setObjectName(contentsName);
@@ -170,7 +170,7 @@ QMenu* ToolWindow::addHelpMenu(int contentsContext, const QString& transferCapti
 
 QMenu* ToolWindow::addPrintMenu(const QString& printCaption)
 {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Print"));
+    QMenu* menu = NewMenuIn(menuBar(), QStringLiteral("&Print"));
     menu->setObjectName(QStringLiteral("PrintMenu"));
     addPrintItems(menu, printCaption);
     return menu;

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QLabel>
 #include <QPushButton>
@@ -123,6 +126,7 @@ TEST(SpareWidgets, SparesAreMadeAfterAToolWindowIsPainted)
     EXPECT_EQ(SpareWidgetCounts().options, 13);
     EXPECT_EQ(SpareWidgetCounts().labels, 16);
     EXPECT_EQ(SpareWidgetCounts().buttons, 4);
+    EXPECT_EQ(SpareWidgetCounts().menus, 7);
     // The next window's list box and field are among them.
     auto* next = new ToolWindow(QStringLiteral("frmNext"), QStringLiteral("Next"));
     next->setAttribute(Qt::WA_DeleteOnClose);
@@ -305,4 +309,69 @@ TEST(SpareWidgets, SpareButtonsAndLabelsAreNewOnesForTheirWindow)
     EXPECT_EQ(plainClicks, 1); // the steps did what they say
     EXPECT_TRUE(plain.metric->isChecked());
     EXPECT_EQ(activeGrab(window), activeGrab(plainWindow));
+}
+
+// A menu handed out from the spares is a new pop-up menu of its menu bar or
+// menu: a window of its own, titled, opened from the keyboard and working as
+// one made by the menu bar there and then, submenus as well.
+TEST(SpareWidgets, SpareMenusAreNewMenusOfTheirMenuBar)
+{
+    struct Built {
+        QMenu* file;
+        QMenu* sub;
+        int* picked;
+    };
+    auto build = [](QMainWindow& window, bool spare, int* picked) {
+        window.resize(300, 160);
+        QMenu* file = spare ? NewMenuIn(window.menuBar(), QStringLiteral("&File"))
+                            : window.menuBar()->addMenu(QStringLiteral("&File"));
+        QMenu* sub = spare ? NewMenuIn(file, QStringLiteral("&More")) : file->addMenu(QStringLiteral("&More"));
+        QAction* open = sub->addAction(QStringLiteral("&Open"));
+        QObject::connect(open, &QAction::triggered, [picked] { ++*picked; });
+        window.setCentralWidget(new QWidget);
+        return Built{file, sub, picked};
+    };
+    int plainPicked = 0, sparePicked = 0;
+    QMainWindow plainWindow;
+    const Built plain = build(plainWindow, false, &plainPicked);
+    MakeSpareWidgets();
+    const int spares = SpareWidgetCounts().menus;
+    ASSERT_GE(spares, 2);
+    QMainWindow window;
+    const Built spare = build(window, true, &sparePicked);
+    EXPECT_EQ(SpareWidgetCounts().menus, spares - 2);
+    for (const Built* b : {&plain, &spare}) {
+        SCOPED_TRACE(b == &plain ? "made there and then" : "spare");
+        EXPECT_EQ(b->file->parentWidget(), b == &plain ? plainWindow.menuBar() : window.menuBar());
+        EXPECT_EQ(b->sub->parentWidget(), b->file);
+        EXPECT_TRUE(b->file->isWindow());
+        EXPECT_TRUE(b->sub->isWindow());
+        EXPECT_EQ(b->file->windowType(), Qt::Popup);
+        EXPECT_EQ(b->file->title(), QStringLiteral("&File"));
+        EXPECT_EQ(b->sub->menuAction()->menu(), b->sub);
+    }
+    EXPECT_EQ(window.menuBar()->actions(), QList<QAction*>{spare.file->menuAction()});
+    EXPECT_EQ(spare.file->actions(), QList<QAction*>{spare.sub->menuAction()});
+
+    auto activeGrab = [](QWidget& w) {
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w.grab().toImage();
+    };
+    EXPECT_EQ(activeGrab(window), activeGrab(plainWindow));
+    // Alt+F opens File, Right opens More, Enter picks Open.
+    for (const Built* b : {&plain, &spare}) {
+        QWidget* w = b->file->parentWidget()->window();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return b->file->isVisible(); }));
+        QTest::keyClick(b->file, Qt::Key_Right);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return b->sub->isVisible(); }));
+        QTest::keyClick(b->sub, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !b->file->isVisible(); }));
+    }
+    EXPECT_EQ(plainPicked, 1);
+    EXPECT_EQ(sparePicked, 1);
 }
