@@ -9,7 +9,7 @@
 //     closed. Prints each tool's median times and the medians of the
 //     per-round ratios tool / bare with their quartiles.
 //
-//     A window takes its list boxes and fields from the spares made while
+//     A window takes its controls and menus from the spares made while
 //     the program was idle, as it does in use; with --no-spares, none are
 //     kept and each is made as its window is built.
 //
@@ -524,7 +524,7 @@ int main(int argc, char* argv[])
     ApplyHouseStyle();
     if (const char* dir = std::getenv("ZENTROVA_DATA_DIR"))
         SetProgramDirectory(dir);
-    // --no-spares anywhere: no spare list boxes (see above).
+    // --no-spares anywhere: no spare widgets (see above).
     std::vector<char*> args(argv, argv + argc);
     if (const auto it = std::find(args.begin(), args.end(), std::string_view("--no-spares")); it != args.end()) {
         SetSpareWidgets(false);
