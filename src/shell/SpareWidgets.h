@@ -17,9 +17,9 @@ class RowsList;
 // made by signature (half of what a bare window costs), a field a line
 // control and a dozen such connections, and every widget an accessibility
 // interface, made at its first change; a menu is a window of its own. A
-// window of thirteen option buttons and ten labels spends a fifth of its
-// opening making them, one of seven menus a sixth. So a few of each
-// kind are made ahead, with their accessibility interfaces, while the
+// window of thirteen option buttons and ten labels spends a sixth of its
+// opening making them, one of seven menus a seventh on its menus. So a few
+// of each kind are made ahead, with their accessibility interfaces, while the
 // program is idle after a window has been painted, and handed out here when
 // there are some: new and never used, as if made now for `parent`. There are
 // none until a window has been painted.
