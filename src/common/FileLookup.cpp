@@ -1,8 +1,9 @@
 #include "common/FileLookup.h"
 
+#include "common/KeptLoad.h"
+
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <vector>
@@ -26,21 +27,16 @@ bool sameNoCase(const std::string& a, const std::string& b)
            });
 }
 
-// A folder's entry names, read once and used again while the folder's
-// modification time stays what it was. Every window opening looks its data
-// files up in the current folder first, and that folder is often a home
-// folder of hundreds of entries that hold none of them.
-//
-// A listing read within `kSettle` of the folder's last change is not used
-// again: a file system with coarse times (two seconds on FAT) may give an
-// entry made just after the reading the same folder time.
+// A folder's entry names, read once and used again while the folder keeps
+// its stamp. Every window opening looks its data files up in the current
+// folder first, and that folder is often a home folder of hundreds of
+// entries that hold none of them. A folder changed too lately for its times
+// to tell a later change apart has no stamp, and is read each time.
 struct Listing {
     fs::path folder; // absolute
-    fs::file_time_type changed;
-    bool settled = false;
+    FileStamp stamp;
     std::vector<std::string> names;
 };
-constexpr auto kSettle = std::chrono::seconds(3);
 constexpr std::size_t kListingsKept = 8;
 
 std::mutex& listingsMutex()
@@ -63,32 +59,28 @@ std::string entryNoCase(const fs::path& base, const std::string& name)
     const fs::path folder = fs::absolute(base, ec);
     if (ec)
         return {};
-    const fs::file_time_type changed = fs::last_write_time(folder, ec);
-    if (ec)
-        return {};
-    std::lock_guard<std::mutex> lock(listingsMutex());
-    auto& kept = listings();
-    const auto found = std::find_if(kept.begin(), kept.end(), [&](const Listing& l) { return l.folder == folder; });
+    const std::optional<FileStamp> stamp = SettledFolderStamp(folder.string(), kKeptLoadSettle);
     const auto match = [&name](const std::vector<std::string>& names) {
         const auto at = std::find_if(names.begin(), names.end(), [&name](const std::string& n) { return sameNoCase(n, name); });
         return at == names.end() ? std::string() : *at;
     };
-    if (found != kept.end() && found->settled && found->changed == changed)
+    std::lock_guard<std::mutex> lock(listingsMutex());
+    auto& kept = listings();
+    const auto found = std::find_if(kept.begin(), kept.end(), [&](const Listing& l) { return l.folder == folder; });
+    if (stamp && found != kept.end() && found->stamp == *stamp)
         return match(found->names);
-    Listing fresh{folder, changed, false, {}};
-    const auto readAt = fs::file_time_type::clock::now();
+    std::vector<std::string> names;
     for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-        fresh.names.push_back(it->path().filename().string());
+        names.push_back(it->path().filename().string());
     if (ec)
         return {};
-    fresh.settled = readAt - changed >= kSettle;
-    std::string matched = match(fresh.names);
+    std::string matched = match(names);
     if (found != kept.end())
-        *found = std::move(fresh);
-    else {
+        kept.erase(found);
+    if (stamp) {
         if (kept.size() == kListingsKept)
             kept.erase(kept.begin());
-        kept.push_back(std::move(fresh));
+        kept.push_back({folder, *stamp, std::move(names)});
     }
     return matched;
 }

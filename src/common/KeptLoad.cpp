@@ -15,12 +15,10 @@ long long nanoseconds(const timespec& t)
     return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
-} // namespace
-
-std::optional<FileStamp> SettledFileStamp(const std::string& path, std::chrono::nanoseconds settle)
+std::optional<FileStamp> settledStamp(const std::string& path, std::chrono::nanoseconds settle, bool folder)
 {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(path.c_str(), &st) != 0 || (folder ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode)))
         return std::nullopt;
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
@@ -34,6 +32,18 @@ std::optional<FileStamp> SettledFileStamp(const std::string& path, std::chrono::
     if (s.modifiedNs > settledBefore || s.changedNs > settledBefore)
         return std::nullopt;
     return s;
+}
+
+} // namespace
+
+std::optional<FileStamp> SettledFileStamp(const std::string& path, std::chrono::nanoseconds settle)
+{
+    return settledStamp(path, settle, false);
+}
+
+std::optional<FileStamp> SettledFolderStamp(const std::string& path, std::chrono::nanoseconds settle)
+{
+    return settledStamp(path, settle, true);
 }
 
 namespace kept_load {

@@ -23,6 +23,9 @@ struct FileStamp {
 // dated in the future), whose times could not yet tell a second change of
 // the same size on a file system that keeps coarse times.
 std::optional<FileStamp> SettledFileStamp(const std::string& path, std::chrono::nanoseconds settle);
+// The same for a folder (its times change as entries are made, renamed or
+// removed): none for anything that is not a folder.
+std::optional<FileStamp> SettledFolderStamp(const std::string& path, std::chrono::nanoseconds settle);
 
 // How long a file must have stood unchanged before what was read of it is
 // kept.

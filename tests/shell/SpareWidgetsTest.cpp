@@ -21,6 +21,18 @@
 
 using namespace zentrova;
 
+namespace {
+// The window's pixels, shown and drawn as the active window (the window
+// shown last is the active one otherwise, and only it draws its focus).
+QImage activeGrab(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    return w.grab().toImage();
+}
+} // namespace
+
 // A list box handed out from the spares is a new one for its window: its
 // parent, its place in the window's Tab order, its looks and its workings
 // are those of a list made there and then. Spares are made again when asked,
@@ -186,11 +198,6 @@ TEST(SpareWidgets, SpareFieldsAreNewFieldsForTheirWindow)
     ASSERT_TRUE(PeekFieldValue(field, 0).has_value());
     EXPECT_NEAR(*PeekFieldValue(field, 0), 1.0, 1e-12);
     // Each drawn as the active window, with its focus on After.
-    auto activeGrab = [](QWidget& w) {
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        return w.grab().toImage();
-    };
     EXPECT_EQ(activeGrab(window), activeGrab(plainWindow));
     EXPECT_EQ(after->hasFocus(), true);
 }
@@ -257,11 +264,6 @@ TEST(SpareWidgets, SpareButtonsAndLabelsAreNewOnesForTheirWindow)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     }
     // Each drawn as the active window.
-    auto activeGrab = [](QWidget& w) {
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        return w.grab().toImage();
-    };
     EXPECT_EQ(activeGrab(window), activeGrab(plainWindow));
     EXPECT_EQ(spare.field->nextInFocusChain(), spare.metric);
     EXPECT_EQ(spare.metric->nextInFocusChain(), spare.imperial);
@@ -352,13 +354,6 @@ TEST(SpareWidgets, SpareMenusAreNewMenusOfTheirMenuBar)
     }
     EXPECT_EQ(window.menuBar()->actions(), QList<QAction*>{spare.file->menuAction()});
     EXPECT_EQ(spare.file->actions(), QList<QAction*>{spare.sub->menuAction()});
-
-    auto activeGrab = [](QWidget& w) {
-        w.show();
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        return w.grab().toImage();
-    };
     EXPECT_EQ(activeGrab(window), activeGrab(plainWindow));
     // Alt+F opens File, Right opens More, Enter picks Open.
     for (const Built* b : {&plain, &spare}) {
