@@ -1353,7 +1353,41 @@ LineResult LineChecker::check(const LineInput& given) const
     findLineMawp(r);
     findTest(in, k, r);
     findFlow(in, r);
+    findDamage(in, r);
     return r;
+}
+
+// A result resting on a record of a damaged data file (a pipe size with a
+// damaged line, a ratings temperature next to a damaged row) is to be checked,
+// never ok: the file's messages say what is wrong there.
+void LineChecker::findDamage(const LineInput& in, LineResult& r) const
+{
+    if (m_data.pipes.damagedSizes.empty() && m_data.ratings.damagedSpans.empty())
+        return;
+    std::string files;
+    for (const std::string& size : m_data.pipes.damagedSizes)
+        if (size == in.nps) {
+            files = kPipeTableFile + " (NPS " + size + ")";
+            break;
+        }
+    // The 1996 table rates every group but 1.1 when the current table is read.
+    if (r.ratingsEdition != kCurrentRatingsEdition) {
+        const double T = std::max(in.temperature, kLowestRatedF);
+        for (const auto& [lo, hi] : m_data.ratings.damagedSpans)
+            if (T >= lo && T <= hi) {
+                files += (files.empty() ? "" : " and ") + std::string(kRatingFile) + " (" + FullPrecision(lo) + " to "
+                         + FullPrecision(hi) + " F)";
+                break;
+            }
+    }
+    if (!files.empty())
+        addCheck(r, "the result rests on " + files + ", which is damaged there (see the file's messages)");
+}
+
+std::string FullPrecision(double value)
+{
+    char buf[64];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
 }
 
 } // namespace zentrova

@@ -174,6 +174,9 @@ LineCheckData LoadLineCheckData();
 // What is wrong with the files, one plain sentence each (empty: all read).
 std::vector<std::string> LineCheckDataProblems(const LineCheckData& data);
 
+// A number written in full: the shortest text that reads back as the same double.
+std::string FullPrecision(double value);
+
 // The line check: flange class by rating, wall, schedule with its maximum
 // allowable pressures, flange and pressure drop for one line. The window
 // and the line-list batch both call check().
@@ -262,6 +265,7 @@ private:
     void findTest(const LineInput& in, const Conditions& k, LineResult& r) const;
     std::optional<double> testRating(const LineResult& r, double T, std::string* how) const;
     void findFlow(const LineInput& in, LineResult& r) const;
+    void findDamage(const LineInput& in, LineResult& r) const;
     int findMaterial(std::string_view name) const;
 
     LineCheckData m_data;

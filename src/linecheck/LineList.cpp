@@ -141,12 +141,6 @@ struct NumberCell {
 
 } // namespace
 
-std::string FullPrecision(double value)
-{
-    char buf[64];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
-}
-
 std::string ScheduleName(const WallCheck& w)
 {
     if (!w.name.empty())
@@ -358,30 +352,6 @@ std::vector<DataDamage> LineCheckDataDamage(const LineCheckData& d)
     return all;
 }
 
-std::string DamagedDataNote(const LineCheckData& d, const LineInput& line, const LineResult& r)
-{
-    std::string files;
-    const std::string_view nps = TrimBlanks(line.nps);
-    for (const std::string& size : d.pipes.damagedSizes)
-        if (size == nps) {
-            files = kPipeTableFile + " (NPS " + size + ")";
-            break;
-        }
-    // The 1996 table rates every group but 1.1 when the current table is read.
-    if (r.ratingsEdition != kCurrentRatingsEdition) {
-        const double T = std::max(line.temperature, -20.0);
-        for (const auto& [lo, hi] : d.ratings.damagedSpans)
-            if (T >= lo && T <= hi) {
-                files += (files.empty() ? "" : " and ") + std::string(kRatingFile) + " (" + FullPrecision(lo) + " to "
-                         + FullPrecision(hi) + " F)";
-                break;
-            }
-    }
-    if (files.empty())
-        return {};
-    return "check: the result rests on " + files + ", which is damaged there (see the file's messages)";
-}
-
 LineListRun CheckLineList(CsvRows& rows, LineChecker& checker, const LineListWrite& write, std::ostream* progress,
                           long long progressEvery)
 {
@@ -438,8 +408,6 @@ LineListRun CheckLineList(CsvRows& rows, LineChecker& checker, const LineListWri
     outRow.insert(outRow.end(), kLineResultColumns.begin(), kLineResultColumns.end());
     WriteCsvRow(buffer, outRow);
 
-    const LineCheckData& data = checker.data();
-    const bool damagedData = !data.pipes.damagedSizes.empty() || !data.ratings.damagedSpans.empty();
     LineInput line;
     std::string body, notes; // kept from row to row, with their room
     while (rows.next(cells)) {
@@ -470,13 +438,6 @@ LineListRun CheckLineList(CsvRows& rows, LineChecker& checker, const LineListWri
         }
         if (result.inputError.empty()) {
             result = checker.check(line);
-            if (damagedData && result.inputError.empty()) {
-                std::string note = DamagedDataNote(data, line, result);
-                if (!note.empty()) {
-                    result.checks.push_back(note);
-                    result.notes.push_back(std::move(note));
-                }
-            }
         }
         if (!result.inputError.empty())
             ++run.bad;

@@ -31,9 +31,6 @@ inline constexpr std::array<const char*, 32> kLineResultColumns = {
     "dp_psi",         "status",          "notes",
 };
 
-// A number written in full: the shortest text that reads back as the same double.
-std::string FullPrecision(double value);
-
 // The name a schedule line goes by for the line's pipe: "40/40S (STD)",
 // "160", "XXS"; "STD" for carbon steel where the file writes "40S" STD.
 std::string ScheduleName(const WallCheck& wall);
@@ -94,9 +91,6 @@ int SafeCell(std::string& cell);
 
 // Every fault found in the data files the check reads, with file and line.
 std::vector<DataDamage> LineCheckDataDamage(const LineCheckData& data);
-// The note of a line whose result rests on a damaged record ("check: ..."),
-// or empty.
-std::string DamagedDataNote(const LineCheckData& data, const LineInput& line, const LineResult& result);
 
 // zentrova --line-list LINES [--out RESULT]: exit code 0 when the list was
 // read (bad rows included), 2 when it could not be read or lacks a required

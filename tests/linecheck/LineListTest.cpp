@@ -5,6 +5,7 @@
 
 #include "common/FileLookup.h"
 #include "flow/FlowCalc.h"
+#include "support/DamagedData.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -409,58 +410,16 @@ TEST_F(LineListRunTest, ListsThatCannotBeUsed)
 TEST_F(LineListRunTest, DamagedDataIsSaidWithFileAndLine)
 {
     namespace fs = std::filesystem;
-    const fs::path data = std::getenv("ZENTROVA_DATA_DIR");
-    auto lines = [](const fs::path& f) {
-        std::ifstream in(f);
-        std::vector<std::string> v;
-        for (std::string l; std::getline(in, l);)
-            v.push_back(l);
-        return v;
-    };
-    struct Case {
-        const char* what;
-        const char* file;
-        int line;              // 1-based line of the file to change
-        std::string (*change)(const std::string&);
-        bool duplicate;        // insert the changed line after the original instead
-        const char* says;
-        std::string listLine;  // a line whose result rests on the damaged record
-    };
-    const Case cases[] = {
-        {"duplicated temperature row", "Presstmp.csv", 16, [](const std::string& l) { return l; }, true,
-         "Presstmp.csv, line 17: the temperature 200 is given twice (line 16)",
-         "D,6,600,150,A312 TP304,2.1,,,,,,\n"},
-        {"wall above OD/2", "Pipesz.csv", 98, [](const std::string&) { return std::string("\"8\",\"20\",\"\",8.625,4.5"); },
-         false, "Pipesz.csv, line 98: item 5 (\"4.5\") is not a wall", "D,8,100,100,A106 B,,,,,,,\n"},
-        {"negative rating", "Presstmp.csv", 16,
-         [](const std::string& l) { return l.substr(0, 4) + "-675" + l.substr(7); }, false,
-         "Presstmp.csv, line 16: item 2 (\"-675\") is outside 0 to 20000", "D,6,600,150,A312 TP304,2.1,,,,,,\n"},
-        {"a cell too many", "Pipesz.csv", 98, [](const std::string& l) { return l + ",1"; }, false,
-         "Pipesz.csv, line 98: holds 6 items; a line holds 5", "D,8,100,100,A106 B,,,,,,,\n"},
-        {"an 8-inch row with a 6-inch OD", "Pipesz.csv", 98,
-         [](const std::string&) { return std::string("\"8\",\"20\",\"\",6.625,0.250"); }, false,
-         "Pipesz.csv, line 98: the outside diameter 6.625 differs from 8.625 of the other lines of NPS 8",
-         "D,8,100,100,A106 B,,,,,,,\n"},
-    };
     const fs::path dir = fs::temp_directory_path() / "zentrova-damaged-data-test";
     const fs::path before = fs::current_path();
-    for (const Case& c : cases) {
+    for (const test_support::DataDamageCase& c : test_support::DataDamageCases()) {
         SCOPED_TRACE(c.what);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        std::vector<std::string> text = lines(data / c.file);
-        const std::string changed = c.change(text[static_cast<std::size_t>(c.line - 1)]);
-        if (c.duplicate)
-            text.insert(text.begin() + c.line, changed);
-        else
-            text[static_cast<std::size_t>(c.line - 1)] = changed;
-        {
-            std::ofstream out(dir / c.file);
-            for (const std::string& l : text)
-                out << l << "\n";
-        }
-        std::ofstream(dir / "lines.csv") << "tag,nps,pressure_psig,temperature_f,material,group,a,b,c,d,e,f\n"
-                                          << c.listLine;
+        test_support::WriteDamagedData(c, dir);
+        std::ofstream(dir / "lines.csv") << "tag,nps,pressure_psig,temperature_f,material,group\n"
+                                          << "D," << c.nps << "," << c.pressure << "," << c.temperature << ","
+                                          << c.material << "," << c.group << "\n";
         fs::current_path(dir); // the current folder's files come first
         // The window's text.
         const std::vector<std::string> problems = LineCheckDataProblems(LoadLineCheckData());

@@ -3,6 +3,8 @@
 #include "linecheck/CsvRows.h"
 #include "linecheck/LineList.h"
 #include "linecheck/frmLineCheck.h"
+#include "support/DamagedData.h"
+#include "support/DataFolder.h"
 #include "support/WindowTest.h"
 
 #include "widgets/Grid.h"
@@ -382,6 +384,43 @@ TEST_F(LineCheckWindowTest, HelpTopicShowsTheWorkedCase)
         EXPECT_TRUE(text.contains(QString::fromLatin1(column))) << column;
     HelpViewer::CloseHelp();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A damaged copy of a data file: the window says the damage with its file
+// and line when it opens, and a line resting on the damaged record reads
+// "check" with the file named, as the batch does.
+TEST_F(LineCheckWindowTest, DamagedDataIsSaidAndItsLinesReadCheck)
+{
+    for (const test_support::DataDamageCase& c : test_support::DataDamageCases()) {
+        SCOPED_TRACE(c.what);
+        test_support::DataFolder folder;
+        test_support::WriteDamagedData(c, folder.path().toStdString());
+        w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        rec->clear();
+        openWith(nullptr, nullptr, false);
+        ASSERT_EQ(rec->stops.size(), 1);
+        const QString file = QString::fromLatin1(c.file);
+        const QString says = QString::fromLatin1(c.says);
+        // "FILE is damaged: line N: ..." in the stop box.
+        EXPECT_TRUE(rec->stops[0].contains(file + QStringLiteral(" is damaged: ")
+                                           + says.mid(file.size() + 2, says.indexOf(QLatin1Char(':')) - file.size() - 2)))
+            << rec->stops[0].toStdString();
+
+        choose(w->cboNPS, QString::fromLatin1(c.nps));
+        type(w->txtPressure, QString::fromLatin1(c.pressure));
+        type(w->txtTemp, QString::fromLatin1(c.temperature));
+        choose(w->cboMaterial, QString::fromLatin1(c.material));
+        if (*c.group)
+            choose(w->cboGroup, QString::fromLatin1(c.group));
+        rec->clear();
+        QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+        EXPECT_TRUE(rec->stops.isEmpty()) << rec->stops.join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(w->lastResult());
+        EXPECT_TRUE(w->lblStatus->text().startsWith(QStringLiteral("check"))) << w->lblStatus->text().toStdString();
+        EXPECT_TRUE(w->txtHow->toPlainText().contains(QStringLiteral("the result rests on ") + file))
+            << w->txtHow->toPlainText().toStdString();
+    }
 }
 
 // A picture of the window after the worked line, for checking by eye.
