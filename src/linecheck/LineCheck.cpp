@@ -2,6 +2,7 @@
 
 #include "common/FieldReading.h"
 #include "common/FileLookup.h"
+#include "common/ShortestNumber.h"
 #include "common/TextTrim.h"
 #include "common/WholeNumber.h"
 #include "flange/FlangeDrawing.h"
@@ -668,14 +669,13 @@ void LineChecker::findWall(const LineInput& in, const Conditions& k, LineResult&
     const std::optional<std::int16_t> whole = ToInt16(k.Tlookup);
     TemperatureOutcome out;
     if (whole)
-        out = TemperatureChange(&material, k.materialIndex, std::to_string(*whole));
+        out = TemperatureChangeTo(&material, k.materialIndex, *whole);
     if (!whole || out.kind == TemperatureOutcome::Kind::AboveMaximum) {
-        const std::vector<int> listed = ListedColumns(material);
+        const int last = LastListedColumn(material);
         reason = "no wall: " + num(in.temperature, 6) + kDeg + " is above the highest temperature Matl.csv lists for "
                  + material.name
-                 + (listed.empty() ? std::string()
-                                   : " (" + std::to_string(ColumnTemperatures()[static_cast<std::size_t>(listed.back() - 1)])
-                                         + kDeg + ")");
+                 + (last == 0 ? std::string()
+                              : " (" + std::to_string(ColumnTemperatures()[static_cast<std::size_t>(last - 1)]) + kDeg + ")");
     } else if (out.kind != TemperatureOutcome::Kind::Stress || !(out.lookup.S > 0)) {
         reason = "no wall: Matl.csv gives no allowable stress for " + material.name + " at " + num(in.temperature, 6) + kDeg;
     }
@@ -1007,7 +1007,7 @@ void LineChecker::findTest(const LineInput& in, const Conditions& k, LineResult&
     const std::optional<std::int16_t> whole = ToInt16(Tt);
     TemperatureOutcome out;
     if (whole)
-        out = TemperatureChange(&material, k.materialIndex, std::to_string(*whole));
+        out = TemperatureChangeTo(&material, k.materialIndex, *whole);
     if (!whole || out.kind != TemperatureOutcome::Kind::Stress || !(out.lookup.S > 0)) {
         const std::string reason = "no test pressure: Matl.csv gives no allowable stress for " + material.name + " at " + at();
         r.missing.push_back("test pressure");
@@ -1386,8 +1386,9 @@ void LineChecker::findDamage(const LineInput& in, LineResult& r) const
 
 std::string FullPrecision(double value)
 {
-    char buf[64];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+    std::string text;
+    AppendShortest(text, value);
+    return text;
 }
 
 } // namespace zentrova

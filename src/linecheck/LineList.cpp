@@ -5,6 +5,7 @@
 #include "common/AtomicFile.h"
 #include "common/FieldReading.h"
 #include "common/TextTrim.h"
+#include "common/ShortestNumber.h"
 #include "linecheck/CsvRows.h"
 
 #include "common/RegularFile.h"
@@ -93,8 +94,12 @@ void appendNumber(std::string& out, const std::optional<T>& v)
 {
     if (!v)
         return;
-    char buf[64];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, *v).ptr);
+    if constexpr (std::is_floating_point_v<T>) {
+        AppendShortest(out, *v);
+    } else {
+        char buf[32];
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, *v).ptr);
+    }
 }
 
 // A numeric cell by the field rule. Empty cells keep the line's default.

@@ -79,6 +79,14 @@ std::optional<StressLookup> StressAtTemperature(const Material& material, int po
     return std::nullopt;
 }
 
+int LastListedColumn(const Material& material)
+{
+    for (int k = kStressColumns; k >= 1; --k)
+        if (!material.stress[static_cast<std::size_t>(k - 1)].empty())
+            return k;
+    return 0;
+}
+
 std::vector<int> ListedColumns(const Material& material)
 {
     std::vector<int> columns;
@@ -137,7 +145,6 @@ std::optional<int> TemperatureFromText(std::string_view text)
 
 TemperatureOutcome TemperatureChange(const Material* material, int position, std::string_view text)
 {
-    TemperatureOutcome out;
     std::optional<int> T = TemperatureFromText(text);
     if (!T) {
         // A number beyond the whole-number range is no reason to compute at
@@ -148,26 +155,33 @@ TemperatureOutcome TemperatureChange(const Material* material, int position, std
             T = ReadNumber(t) > 0 ? 32767 : -32768;
     }
     if (!T) {
+        TemperatureOutcome out;
         out.kind = TemperatureOutcome::Kind::ReplaceWithZero;
         return out;
     }
-    out.T = *T;
+    return TemperatureChangeTo(material, position, *T);
+}
+
+TemperatureOutcome TemperatureChangeTo(const Material* material, int position, int T)
+{
+    TemperatureOutcome out;
+    out.T = T;
     if (!material) {
         out.kind = TemperatureOutcome::Kind::NoStress;
         return out;
     }
-    out.lookup.Y = CoefficientY(position, *T);
-    const std::vector<int> listed = ListedColumns(*material);
-    if (listed.empty()) {
+    out.lookup.Y = CoefficientY(position, T);
+    const int last = LastListedColumn(*material);
+    if (last == 0) {
         out.kind = TemperatureOutcome::Kind::NoStress;
         return out;
     }
-    const int maximum = ColumnTemperatures()[listed.back() - 1];
-    if (*T > maximum) {
+    const int maximum = ColumnTemperatures()[static_cast<std::size_t>(last - 1)];
+    if (T > maximum) {
         out.kind = TemperatureOutcome::Kind::AboveMaximum;
         return out;
     }
-    const std::optional<StressLookup> lookup = StressAtTemperature(*material, position, *T);
+    const std::optional<StressLookup> lookup = StressAtTemperature(*material, position, T);
     if (!lookup) {
         out.kind = TemperatureOutcome::Kind::AboveMaximum;
         return out;

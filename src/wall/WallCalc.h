@@ -39,6 +39,8 @@ std::optional<StressLookup> StressAtTemperature(const Material& material, int po
 
 // The columns (1..18) in which the material has a stress, in order.
 std::vector<int> ListedColumns(const Material& material);
+// The last of them; 0 when the material has no stress.
+int LastListedColumn(const Material& material);
 
 // A temperature text taken to a whole number: "-20-100" stands for 100;
 // otherwise the whole text (blanks around it allowed) must be a decimal
@@ -62,6 +64,8 @@ struct TemperatureOutcome {
 // `material` may be null (no material chosen). The maximum is the last
 // listed column's temperature ("-20-100" standing for 100).
 TemperatureOutcome TemperatureChange(const Material* material, int position, std::string_view text);
+// The same for a whole temperature already read.
+TemperatureOutcome TemperatureChangeTo(const Material* material, int position, int T);
 
 inline const std::string kTempExceedsMaximum = "Temperature exceeds maximum allowable working temperature";
 inline const std::string kInvalidStress = "Invalid Allowable Stress";
