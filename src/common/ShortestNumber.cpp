@@ -37,7 +37,7 @@ char* WriteShortest(char* first, double value)
                 break;
             // (A conversion to an integer cuts the fraction off: cheaper
             // than rounding, and as good a test of a whole number.)
-            const auto n = static_cast<std::uint64_t>(scaled);
+            const auto n = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled));
             if (static_cast<double>(n) != scaled || scaled / kPowersOfTen[k] != magnitude)
                 continue;
             // A last decimal 0 means fewer decimals would do (missed by a

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <cmath>
 
 namespace zentrova {
@@ -229,6 +230,15 @@ frmLineCheck::frmLineCheck(AppContext& context, QWidget* parent)
     }
     for (QComboBox* box : {cboNPS, cboMaterial, cboProductForm, cboGroup, cboFlangeType, cboRoughness})
         connect(box, &QComboBox::currentIndexChanged, this, &frmLineCheck::clearResults);
+    // Enter on a list, the check box or a fluid choice presses OK too, as in
+    // a dialog (an open list's Enter only chooses its item).
+    for (QWidget* choice : std::initializer_list<QWidget*>{cboNPS, cboMaterial, cboProductForm, cboGroup, cboFlangeType,
+                                                          cboRoughness, chkThreaded, optWater, optTyped})
+        for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+            auto* enter = new QShortcut(key, choice);
+            enter->setContext(Qt::WidgetShortcut);
+            connect(enter, &QShortcut::activated, this, &frmLineCheck::cmdOK_Click);
+        }
     connect(chkThreaded, &QCheckBox::toggled, this, &frmLineCheck::clearResults);
     connect(optWater, &QRadioButton::toggled, this, &frmLineCheck::clearResults);
     connectFocusIn(txtPressure, this, &frmLineCheck::txtPressure_GotFocus);

@@ -422,7 +422,7 @@ void frmWallthickness::cmdOK_Click()
         return;
     }
     showWall(*r.wall);
-    m_last = Calculation{lblMatlSelect->text(), txtTemp->text(), m_S, m_Y, *P, *c, *D, *r.wall};
+    m_last = Calculation{lblMatlSelect->text(), txtTemp->text(), m_S, m_Y, *P, *c, *D, *r.wall, {}, {}};
     // The band of the chosen material's table the temperature fell in, and
     // whether the stress used is the table's there or one typed over it.
     if (const Material* m = chosenMaterial()) {

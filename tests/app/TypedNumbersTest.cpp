@@ -158,8 +158,6 @@ const std::map<std::string, Inputs> kCases = {
     {"linecheck", {{"txtPressure", "740"}, {"txtTemp", "100"}, {"txtCorrosion", "0.0625"}}},
 };
 
-double number(const char* text) { return std::stod(text); }
-
 TEST_F(TypedNumbers, EachFieldShowsItsValueComputesWithItOrRefusesIt)
 {
     for (const Row& row : kRows) {

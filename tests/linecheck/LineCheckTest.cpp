@@ -557,13 +557,15 @@ TEST_F(LineCheckTest, RulesByHandWorkedCases)
             EXPECT_EQ(*r.flangeClass, *c.cls);
         }
         same(r.rating, c.rating, 1e-9, "rating");
-        if (c.edition)
+        if (c.edition) {
             EXPECT_EQ(r.ratingsEdition, c.edition);
+        }
         same(r.jointFactor, c.E, 1e-12, "E");
         same(r.weldFactor, c.W, 1e-12, "W");
         same(r.threadDepth, c.h, 1e-12, "h");
-        if (!c.h)
+        if (!c.h) {
             EXPECT_FALSE(r.threadDepth);
+        }
         same(r.tPressure, c.t, 5e-7, "t");
         same(r.tMinNominal, c.tn, 5e-7, "least nominal wall");
         if (c.schedule) {
@@ -812,8 +814,9 @@ TEST_F(LineCheckTest, HydrostaticTestPressureByHand)
         EXPECT_NEAR(*r.testRatio, c.ratio, 1e-9) << c.what;
         EXPECT_NEAR(*r.testPressure, c.Pt, 5e-5) << c.what;
         EXPECT_EQ(r.testPressureMax.has_value(), c.max.has_value()) << c.what << ": " << r.testHow;
-        if (c.max && r.testPressureMax)
+        if (c.max && r.testPressureMax) {
             EXPECT_NEAR(*r.testPressureMax, *c.max, 5e-5) << c.what;
+        }
         EXPECT_EQ(r.testGoverns, c.governs) << c.what;
         // The note names the limit that governs, and only when one does.
         const bool noted = r.notesText().find("test pressure limited to") != std::string::npos;

@@ -121,6 +121,23 @@ TEST_F(LineCheckWindowTest, SameResultsAsTheBatch)
 
 // A stainless steel schedule alone is thinner than any carbon steel wall
 // of NPS 2: carbon steel pipe passes over it, with a mark that fits its cell.
+// Enter presses OK from any input of the line, not only from a typed field:
+// from a list, the threaded check box and a fluid choice.
+TEST_F(LineCheckWindowTest, EnterOnAnyInputPressesOK)
+{
+    enterWorkedLine();
+    for (QWidget* input : std::initializer_list<QWidget*>{w->txtPressure, w->cboNPS, w->cboMaterial, w->cboGroup,
+                                                         w->cboRoughness, w->chkThreaded, w->optWater}) {
+        SCOPED_TRACE(input->objectName().toStdString());
+        type(w->txtTag, QStringLiteral("P-101")); // a change clears the results
+        ASSERT_FALSE(w->lastResult());
+        input->setFocus();
+        QTest::keyClick(input, input == w->cboGroup ? Qt::Key_Enter : Qt::Key_Return);
+        EXPECT_TRUE(w->lastResult());
+        EXPECT_EQ(w->lblStatus->text(), QStringLiteral("ok"));
+    }
+}
+
 TEST_F(LineCheckWindowTest, StainlessOnlySchedulesMarkedForCarbonSteel)
 {
     choose(w->cboNPS, QStringLiteral("2"));
@@ -406,6 +423,7 @@ TEST_F(LineCheckWindowTest, DamagedDataIsSaidAndItsLinesReadCheck)
         EXPECT_TRUE(rec->stops[0].contains(file + QStringLiteral(" is damaged: ")
                                            + says.mid(file.size() + 2, says.indexOf(QLatin1Char(':')) - file.size() - 2)))
             << rec->stops[0].toStdString();
+        EXPECT_EQ(rec->stops[0].count(QStringLiteral("left out")), 1) << rec->stops[0].toStdString();
 
         choose(w->cboNPS, QString::fromLatin1(c.nps));
         type(w->txtPressure, QString::fromLatin1(c.pressure));
