@@ -30,7 +30,13 @@ char* WriteShortest(char* first, double value)
     // can (two different decimals of 15 digits or fewer never read as the
     // same double), so it is the shortest.
     const double magnitude = std::fabs(value);
-    if (magnitude >= 1e-7 && magnitude < 1e15) {
+    // A value with more decimals than seven is seen at once: times 10^7 it
+    // is no whole number. (Should rounding ever hide a short decimal here,
+    // to_chars writes it, the same text.)
+    const bool inRange = magnitude >= 1e-7 && magnitude < 1e15; // false for NaN and infinity
+    const double probe = inRange ? magnitude * kPowersOfTen[kMostDecimals] : 0;
+    const bool mayBeShort = probe >= 1e15 || static_cast<double>(static_cast<std::int64_t>(probe)) == probe;
+    if (inRange && mayBeShort) {
         for (int k = 0; k <= kMostDecimals; ++k) {
             const double scaled = magnitude * kPowersOfTen[k];
             if (scaled >= 1e15)

@@ -160,6 +160,21 @@ std::string LineResult::notesText() const
     return text;
 }
 
+void LineResult::clearKeepingRoom()
+{
+    std::vector<WallCheck> keptWalls = std::move(walls);
+    std::vector<std::string> keptMissing = std::move(missing), keptNotes = std::move(notes),
+                             keptChecks = std::move(checks);
+    *this = LineResult{};
+    for (std::vector<std::string>* list : {&keptMissing, &keptNotes, &keptChecks})
+        list->clear();
+    keptWalls.clear();
+    walls = std::move(keptWalls);
+    missing = std::move(keptMissing);
+    notes = std::move(keptNotes);
+    checks = std::move(keptChecks);
+}
+
 void LineResult::appendNotesText(std::string& out) const
 {
     if (!inputError.empty()) {
@@ -1218,15 +1233,19 @@ void LineChecker::findFlow(const LineInput& in, LineResult& r) const
     r.notes.push_back(reason);
 }
 
-LineResult LineChecker::check(const LineInput& given) const
+LineResult LineChecker::check(const LineInput& in) const
+{
+    LineResult r;
+    check(in, r);
+    return r;
+}
+
+void LineChecker::check(const LineInput& given, LineResult& r) const
 {
     LineInput in = given;
     in.nps = std::string(TrimBlanks(given.nps));
-    LineResult r;
-    auto bad = [&r](std::string why) {
-        r.inputError = std::move(why);
-        return r;
-    };
+    r.clearKeepingRoom();
+    auto bad = [&r](std::string why) { r.inputError = std::move(why); };
     if (in.nps.empty())
         return bad("no NPS given");
     const auto lines = m_linesBySize.find(in.nps);
@@ -1354,7 +1373,6 @@ LineResult LineChecker::check(const LineInput& given) const
     findTest(in, k, r);
     findFlow(in, r);
     findDamage(in, r);
-    return r;
 }
 
 // A result resting on a record of a damaged data file (a pipe size with a

@@ -140,6 +140,9 @@ struct LineResult {
     std::string notesText() const;
     // The same appended to `out`.
     void appendNotesText(std::string& out) const;
+    // Back to a new result, keeping the room its lists have grown (for a
+    // result filled again and again, as the batch's).
+    void clearKeepingRoom();
 };
 
 // The material group a pipe material pre-selects, where the group lists make
@@ -185,6 +188,8 @@ public:
     explicit LineChecker(LineCheckData data);
 
     LineResult check(const LineInput& in) const;
+    // The same into `r`, which is cleared first (its room kept).
+    void check(const LineInput& in, LineResult& r) const;
     // Whether check() writes how each result was found (classHow, wallHow,
     // scheduleHow, flangeHow, flowHow): the window shows them, the batch
     // never writes them and leaves them out.

@@ -102,6 +102,28 @@ void appendNumber(std::string& out, const std::optional<T>& v)
     }
 }
 
+// The value of a text of digits with at most one point, digit first, of up
+// to 20 characters; none for any other text.
+std::optional<double> plainDecimal(std::string_view t)
+{
+    if (t.empty() || t.size() > 20 || t.front() < '0' || t.front() > '9')
+        return std::nullopt;
+    int points = 0;
+    for (const char c : t) {
+        if (c == '.')
+            ++points;
+        else if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    double v = 0;
+    if (points > 1)
+        return std::nullopt;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size())
+        return std::nullopt;
+    return v;
+}
+
 // A numeric cell by the field rule. Empty cells keep the line's default.
 struct NumberCell {
     const std::vector<std::string>& cells;
@@ -125,6 +147,12 @@ struct NumberCell {
             t = TrimBlanks(t.substr(0, t.size() - 1));
         if (t.empty())
             return false;
+        // Most cells are plain decimals (digits and at most one point): the
+        // field rule reads them as they stand, so they skip its unit search.
+        if (const std::optional<double> plain = plainDecimal(t)) {
+            value = *plain;
+            return true;
+        }
         const FieldReading r = u ? ReadField(t, u->quantity, u) : ReadPlainField(t);
         if (r.status == FieldStatus::Empty)
             return false;
@@ -414,6 +442,7 @@ LineListRun CheckLineList(CsvRows& rows, LineChecker& checker, const LineListWri
     WriteCsvRow(buffer, outRow);
 
     LineInput line;
+    LineResult result;
     std::string body, notes; // kept from row to row, with their room
     while (rows.next(cells)) {
         const long long lineNo = rows.line();
@@ -422,27 +451,29 @@ LineListRun CheckLineList(CsvRows& rows, LineChecker& checker, const LineListWri
             ++run.empty; // an empty line holds nothing to write
             continue;
         }
-        LineResult result;
-        std::string extra;
+        std::string extra, refused;
         if (rows.tooLong()) {
-            result.inputError = "line " + std::to_string(lineNo) + " is longer than "
-                                + DescribeSize(CsvRows::kMaxLineBytes) + "; it is not read";
+            refused = "line " + std::to_string(lineNo) + " is longer than " + DescribeSize(CsvRows::kMaxLineBytes)
+                      + "; it is not read";
         } else if (rows.unclosedQuote()) {
-            result.inputError = "unclosed quote, line " + std::to_string(lineNo);
+            refused = "unclosed quote, line " + std::to_string(lineNo);
         } else if (cells.size() < width) {
-            result.inputError = "the row has " + std::to_string(cells.size()) + " cells and the header "
-                                + std::to_string(width) + ": a cell is missing";
+            refused = "the row has " + std::to_string(cells.size()) + " cells and the header " + std::to_string(width)
+                      + ": a cell is missing";
         } else {
             for (std::size_t i = width; i < cells.size(); ++i)
                 if (!TrimBlanks(cells[i]).empty())
                     extra += (extra.empty() ? "" : " | ") + cells[i];
             if (!extra.empty())
-                result.inputError = "the row has more cells than the header";
+                refused = "the row has more cells than the header";
             else
-                result.inputError = ReadLineRow(cells, header, line);
+                refused = ReadLineRow(cells, header, line);
         }
-        if (result.inputError.empty()) {
-            result = checker.check(line);
+        if (refused.empty()) {
+            checker.check(line, result);
+        } else {
+            result.clearKeepingRoom();
+            result.inputError = std::move(refused);
         }
         if (!result.inputError.empty())
             ++run.bad;
