@@ -772,7 +772,7 @@ void LineChecker::findSchedule(const LineInput& in, const Conditions& k, LineRes
     r.walls.reserve(k.lines->size());
     for (std::size_t idx : *k.lines) {
         const PipeLine& line = m_data.pipes.lines[idx];
-        WallCheck w;
+        WallCheck& w = r.walls.emplace_back();
         w.schedule = line.Schedule;
         w.weightClass = line.WeightClass;
         w.wall = line.WallThickness;
@@ -802,7 +802,6 @@ void LineChecker::findSchedule(const LineInput& in, const Conditions& k, LineRes
                     w.mawp = p;
             }
         }
-        r.walls.push_back(std::move(w));
     }
     if (!r.tMinNominal) {
         r.missing.push_back("schedule");
