@@ -4,6 +4,7 @@
 #include "flow/WaterProperties.h"
 #include "linecheck/LineList.h"
 #include "shell/AppContext.h"
+#include "widgets/EnterPresses.h"
 #include "widgets/FieldInput.h"
 #include "widgets/FocusNotifier.h"
 #include "widgets/Grid.h"
@@ -18,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <cmath>
 
 namespace zentrova {
@@ -234,11 +234,7 @@ frmLineCheck::frmLineCheck(AppContext& context, QWidget* parent)
     // a dialog (an open list's Enter only chooses its item).
     for (QWidget* choice : std::initializer_list<QWidget*>{cboNPS, cboMaterial, cboProductForm, cboGroup, cboFlangeType,
                                                           cboRoughness, chkThreaded, optWater, optTyped})
-        for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-            auto* enter = new QShortcut(key, choice);
-            enter->setContext(Qt::WidgetShortcut);
-            connect(enter, &QShortcut::activated, this, &frmLineCheck::cmdOK_Click);
-        }
+        RunOnEnter(choice, this, [this] { cmdOK_Click(); });
     connect(chkThreaded, &QCheckBox::toggled, this, &frmLineCheck::clearResults);
     connect(optWater, &QRadioButton::toggled, this, &frmLineCheck::clearResults);
     connectFocusIn(txtPressure, this, &frmLineCheck::txtPressure_GotFocus);

@@ -2,6 +2,7 @@
 
 #include "common/FileLookup.h"
 #include "shell/AppContext.h"
+#include "widgets/EnterPresses.h"
 #include "widgets/FieldInput.h"
 #include "widgets/Messages.h"
 #include "widgets/WindowServices.h"
@@ -141,6 +142,11 @@ frmUnits::frmUnits(AppContext& context, QWidget* parent)
     connect(cmdExit, &QPushButton::clicked, this, &frmUnits::cmdExit_Click);
     // Enter in the value field converts; Escape leaves the window.
     connect(txtUnit, &QLineEdit::returnPressed, this, &frmUnits::cmdOK_Click);
+    // So does Enter in a unit list or on a category.
+    for (QWidget* choice : std::initializer_list<QWidget*>{lstFromUnit, lstToUnit})
+        RunOnEnter(choice, this, [this] { cmdOK_Click(); });
+    for (QRadioButton* category : findChildren<QRadioButton*>())
+        RunOnEnter(category, this, [this] { cmdOK_Click(); });
     // The result line and the list belong to the value, the units and the
     // category they were computed from: a change of any of them empties them.
     connect(txtUnit, &QLineEdit::textChanged, this, &frmUnits::clearResult);

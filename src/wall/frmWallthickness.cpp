@@ -5,6 +5,7 @@
 #include "common/NumericInput.h"
 #include "common/PictureFormat.h"
 #include "shell/AppContext.h"
+#include "widgets/EnterPresses.h"
 #include "widgets/FieldInput.h"
 #include "widgets/FocusNotifier.h"
 #include "widgets/Messages.h"
@@ -211,6 +212,9 @@ frmWallthickness::frmWallthickness(AppContext& context, QWidget* parent)
     // Enter in a field computes, as the default button would in a dialog; Escape cancels.
     for (QLineEdit* field : {txtTemp, txtSE, txtPress, txtCorrosion, txtPipeOD})
         connect(field, &QLineEdit::returnPressed, this, &frmWallthickness::cmdOK_Click);
+    // So does Enter in the material or the temperature list.
+    for (QWidget* list : std::initializer_list<QWidget*>{lstMatl, lstTemp})
+        RunOnEnter(list, this, [this] { cmdOK_Click(); });
     connectFocusIn(txtPipeOD, this, &frmWallthickness::txtPipeOD_GotFocus);
     connectFocusIn(txtPress, this, &frmWallthickness::txtPress_GotFocus);
 

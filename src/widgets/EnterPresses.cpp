@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace zentrova {
@@ -53,6 +54,15 @@ void PressOnEnterEverywhere()
 void PressOnEnter(QAbstractButton*)
 {
     PressOnEnterEverywhere();
+}
+
+void RunOnEnter(QWidget* input, QObject* context, std::function<void()> action)
+{
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* enter = new QShortcut(key, input);
+        enter->setContext(Qt::WidgetShortcut);
+        QObject::connect(enter, &QShortcut::activated, context, action);
+    }
 }
 
 } // namespace zentrova

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 class QAbstractButton;
+class QObject;
+class QWidget;
 
 namespace zentrova {
 
@@ -11,5 +15,11 @@ void PressOnEnterEverywhere();
 
 // The same for one button (it calls the above).
 void PressOnEnter(QAbstractButton* button);
+
+// Enter (either key) on `input` itself runs `action`, as Enter in a typed
+// field of the window does: for lists, check boxes and options, which
+// outside a dialog take no Enter of their own. An open drop-down list keeps
+// its Enter for choosing its item. `context` owns the connection.
+void RunOnEnter(QWidget* input, QObject* context, std::function<void()> action);
 
 } // namespace zentrova

@@ -430,6 +430,17 @@ TEST_F(UnitsWindow, KeyboardConvertsWithEnterAndEscapeKeepsTheValue)
     QTest::keyClicks(w->txtUnit, QStringLiteral("2"));
     QTest::keyClick(w->txtUnit, Qt::Key_Enter);
     EXPECT_EQ(w->lblFrom->text(), QStringLiteral("yd = 6.000000 ft"));
+    // Enter in a unit list or on the category converts too.
+    for (QWidget* input : std::initializer_list<QWidget*>{w->lstToUnit, w->lstFromUnit, w->optLength}) {
+        SCOPED_TRACE(input->objectName().toStdString());
+        type(QStringLiteral("3")); // a new value empties the result
+        ASSERT_NE(w->lblFrom->text(), QStringLiteral("yd = 9.000000 ft"));
+        input->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(input, Qt::Key_Return);
+        EXPECT_EQ(w->lblFrom->text(), QStringLiteral("yd = 9.000000 ft"));
+    }
+    w->txtUnit->setFocus(Qt::TabFocusReason);
+    type(QStringLiteral("2"));
     // Escape does not throw the typed value away; Exit closes the window.
     QTest::keyClick(w->txtUnit, Qt::Key_Escape);
     QApplication::processEvents();

@@ -211,6 +211,15 @@ TEST_F(WallWindow, WorkedExampleGivesA0225Wall)
     type(w->txtPress, QStringLiteral("0"));
     QTest::keyClick(w->txtPress, Qt::Key_Return);
     EXPECT_EQ(w->lblMinWallVal->text(), QStringLiteral("0.063"));
+    // And Enter in the material or the temperature list.
+    for (QListWidget* list : {w->lstTemp, w->lstMatl}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        type(w->txtPress, QStringLiteral("1000"));
+        ASSERT_NE(w->lblMinWallVal->text(), QStringLiteral("0.225"));
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(w->lblMinWallVal->text(), QStringLiteral("0.225"));
+    }
 }
 
 TEST_F(WallWindow, StressIsInterpolatedInsideTheTemperatureBands)
