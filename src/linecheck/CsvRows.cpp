@@ -1,6 +1,7 @@
 #include "linecheck/CsvRows.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <unistd.h>
 
@@ -222,11 +223,30 @@ const char* SeparatorName(char separator)
     }
 }
 
+namespace {
+// Whether any of the 8 bytes at p is a comma, a quote, a CR or an LF: a byte
+// equal to c is a zero byte of w ^ (c in every byte), and
+// (v - 0x01..) & ~v & 0x80.. is not 0 exactly when v has a zero byte.
+bool hasCsvSpecial8(const char* p)
+{
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, sizeof w);
+    constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    auto hasZero = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    return (hasZero(w ^ (ones * ',')) | hasZero(w ^ (ones * '"')) | hasZero(w ^ (ones * '\r'))
+            | hasZero(w ^ (ones * '\n')))
+           != 0;
+}
+} // namespace
+
 void WriteCsvCell(std::string& out, std::string_view cell)
 {
     bool quote = !cell.empty()
                  && (cell.front() == ' ' || cell.back() == ' ' || cell.front() == '\t' || cell.back() == '\t');
-    for (std::size_t i = 0; !quote && i < cell.size(); ++i)
+    std::size_t i = 0;
+    for (; !quote && i + 8 <= cell.size(); i += 8)
+        quote = hasCsvSpecial8(cell.data() + i);
+    for (; !quote && i < cell.size(); ++i)
         quote = cell[i] == ',' || cell[i] == '"' || cell[i] == '\r' || cell[i] == '\n';
     if (!quote) {
         out.append(cell);

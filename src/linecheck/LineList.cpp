@@ -115,9 +115,27 @@ std::optional<double> plainDecimal(std::string_view t)
         else if (c < '0' || c > '9')
             return std::nullopt;
     }
-    double v = 0;
     if (points > 1)
         return std::nullopt;
+    // Up to 15 digits: the digits as a whole number over a power of ten,
+    // both exact in a double and the quotient rounded once, is the correctly
+    // rounded value, as from_chars gives it.
+    if (t.size() - static_cast<std::size_t>(points) <= 15) {
+        constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::uint64_t digits = 0;
+        int decimals = -1;
+        for (const char c : t) {
+            if (c == '.') {
+                decimals = 0;
+                continue;
+            }
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (decimals >= 0)
+                ++decimals;
+        }
+        return static_cast<double>(digits) / kTens[decimals < 0 ? 0 : decimals];
+    }
+    double v = 0;
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec != std::errc() || end != t.data() + t.size())
         return std::nullopt;

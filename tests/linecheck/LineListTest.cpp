@@ -3,6 +3,7 @@
 #include "linecheck/CsvRows.h"
 #include "linecheck/LineList.h"
 
+#include "common/FieldReading.h"
 #include "common/FileLookup.h"
 #include "flow/FlowCalc.h"
 #include "support/DamagedData.h"
@@ -176,6 +177,26 @@ TEST(LineListTest, HeaderColumnsInAnyOrderAndCase)
               std::string::npos);
     EXPECT_NE(ReadLineListHeader({"tag", "nps", "nps", "pressure_psig", "temperature_f", "material"}).error.find("twice"),
               std::string::npos);
+}
+
+// A number cell reads as the field rule reads the same text, whichever way
+// the reader takes it: plain decimals of any length (a short one straight
+// from its digits), with leading zeros or a bare point, and the texts that
+// need the whole rule (a unit, an exponent, a fraction).
+TEST(LineListTest, NumberCellsReadAsTheFieldRuleReadsThem)
+{
+    const LineListHeader h = ReadLineListHeader({"tag", "nps", "pressure_psig", "temperature_f", "material"});
+    const char* texts[] = {"740", "740.", "0740", "0.1", "0.30000000000000004", "123456789012345", "1234567890123456",
+                           "999999999999999.9", "12345678901234567890", "0.000000000000001", "2.5e2", "1 1/2", "10 barg",
+                           "1.5 MPa", "  42  ", "0.0625"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        LineInput line;
+        EXPECT_EQ(ReadLineRow({"T", "6", text, "100", "A106 B"}, h, line), "");
+        const FieldReading r = ReadField(text, "psi");
+        ASSERT_EQ(r.status, FieldStatus::Ok);
+        EXPECT_EQ(line.pressure, r.value);
+    }
 }
 
 class LineListRunTest : public ::testing::Test {
