@@ -17,9 +17,13 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
+#include <future>
 #include <memory>
+#include <sched.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zentrova {
@@ -403,8 +407,150 @@ std::vector<DataDamage> LineCheckDataDamage(const LineCheckData& d)
     return all;
 }
 
+namespace {
+
+// One line of the list as read: its line number, its count among the lines
+// after the header (for the progress lines), how it was read and its cells.
+struct ReadRow {
+    long long line = 0;
+    long long count = 0;
+    bool tooLong = false, unclosedQuote = false;
+    std::vector<std::string> cells;
+};
+
+// Lines read together and checked on one thread: their result rows in
+// `out`, each status counted.
+struct RowBatch {
+    std::vector<ReadRow> rows; // rows[0, used) are this batch's; the rest keep their room
+    std::size_t used = 0;
+    std::string out;
+    long long ok = 0, check = 0, incomplete = 0, bad = 0;
+    void clear()
+    {
+        used = 0;
+        out.clear();
+        ok = check = incomplete = bad = 0;
+    }
+};
+
+constexpr std::size_t kRowsABatch = 1024;
+
+// Checks one row and writes its result row; what it holds is kept from row
+// to row with its room.
+struct RowWriter {
+    const LineChecker& checker;
+    const LineListHeader& header;
+    std::size_t width;
+    LineInput line{};
+    LineResult result{};
+    std::string body{}, notes{};
+
+    void write(ReadRow& row, RowBatch& batch)
+    {
+        std::vector<std::string>& cells = row.cells;
+        const long long lineNo = row.line;
+        std::string extra, refused;
+        if (row.tooLong) {
+            refused = "line " + std::to_string(lineNo) + " is longer than " + DescribeSize(CsvRows::kMaxLineBytes)
+                      + "; it is not read";
+        } else if (row.unclosedQuote) {
+            refused = "unclosed quote, line " + std::to_string(lineNo);
+        } else if (cells.size() < width) {
+            refused = "the row has " + std::to_string(cells.size()) + " cells and the header " + std::to_string(width)
+                      + ": a cell is missing";
+        } else {
+            for (std::size_t i = width; i < cells.size(); ++i)
+                if (!TrimBlanks(cells[i]).empty())
+                    extra += (extra.empty() ? "" : " | ") + cells[i];
+            if (!extra.empty())
+                refused = "the row has more cells than the header";
+            else
+                refused = ReadLineRow(cells, header, line);
+        }
+        if (refused.empty()) {
+            checker.check(line, result);
+        } else {
+            result.clearKeepingRoom();
+            result.inputError = std::move(refused);
+        }
+        if (!result.inputError.empty())
+            ++batch.bad;
+        else if (!result.missing.empty())
+            ++batch.incomplete;
+        else if (!result.checks.empty())
+            ++batch.check;
+        else
+            ++batch.ok;
+
+        cells.resize(width);
+        int changed = 0;
+        for (std::string& c : cells)
+            changed |= SafeCell(c);
+        const std::string status = result.status();
+        // The notes: the result's, or what is wrong with the row's cells,
+        // then what was changed in them; a row that is not ok names its line.
+        body.clear();
+        if (!extra.empty()) {
+            std::string shown = extra;
+            SafeCell(shown);
+            body = "the row has more cells than the header; extra cells: " + shown;
+        } else {
+            result.appendNotesText(body);
+        }
+        if (changed & kReplacedBytes)
+            body += std::string(body.empty() ? "" : "; ") + "bytes that are not UTF-8 are written as U+FFFD";
+        if (changed & kDroppedNul)
+            body += std::string(body.empty() ? "" : "; ") + "NUL bytes are dropped";
+        notes.clear();
+        if (status != "ok") {
+            notes += "line ";
+            notes += std::to_string(lineNo);
+            if (!body.empty())
+                notes += ": ";
+        }
+        notes += body;
+        SafeCell(notes);
+
+        // The row: the input cells, then the results, written as they are
+        // found (a number needs no quotes and no apostrophe).
+        std::string& out = batch.out;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            WriteCsvCell(out, cells[i]);
+        }
+        putResultCells(result, [&out](const auto& v) {
+            out += ',';
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string_view>)
+                WriteCsvCell(out, v);
+            else
+                appendNumber(out, v);
+        });
+        out += ',';
+        WriteCsvCell(out, status);
+        out += ',';
+        WriteCsvCell(out, notes);
+        out += '\n';
+    }
+};
+
+} // namespace
+
+unsigned LineListThreads()
+{
+    // The processors this program may run on (a container or taskset may
+    // allow fewer than the machine has); up to four: beyond that reading and
+    // writing the list is the limit.
+    unsigned processors = std::thread::hardware_concurrency();
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        processors = static_cast<unsigned>(CPU_COUNT(&allowed));
+    return std::clamp(processors, 1u, 4u);
+}
+
 LineListRun CheckLineList(CsvRows& rows, LineChecker& checker, const LineListWrite& write, std::ostream* progress,
-                          long long progressEvery)
+                          long long progressEvery, unsigned threadsAsked)
 {
     LineListRun run;
     std::vector<std::string> cells;
@@ -438,7 +584,6 @@ LineListRun CheckLineList(CsvRows& rows, LineChecker& checker, const LineListWri
 
     const std::size_t width = cells.size();
     std::string buffer;
-    buffer.reserve(512 * 1024);
     const auto flush = [&] {
         if (!run.writeFailed && !buffer.empty() && !write(buffer))
             run.writeFailed = true;
@@ -459,102 +604,83 @@ LineListRun CheckLineList(CsvRows& rows, LineChecker& checker, const LineListWri
     outRow.insert(outRow.end(), kLineResultColumns.begin(), kLineResultColumns.end());
     WriteCsvRow(buffer, outRow);
 
-    LineInput line;
-    LineResult result;
-    std::string body, notes; // kept from row to row, with their room
-    while (rows.next(cells)) {
-        const long long lineNo = rows.line();
-        ++run.rows;
-        if (!rows.tooLong() && !rows.unclosedQuote() && cells.size() == 1 && TrimBlanks(cells[0]).empty()) {
-            ++run.empty; // an empty line holds nothing to write
-            continue;
-        }
-        std::string extra, refused;
-        if (rows.tooLong()) {
-            refused = "line " + std::to_string(lineNo) + " is longer than " + DescribeSize(CsvRows::kMaxLineBytes)
-                      + "; it is not read";
-        } else if (rows.unclosedQuote()) {
-            refused = "unclosed quote, line " + std::to_string(lineNo);
-        } else if (cells.size() < width) {
-            refused = "the row has " + std::to_string(cells.size()) + " cells and the header " + std::to_string(width)
-                      + ": a cell is missing";
+    // The rows are read here, checked and written by batches on other
+    // threads where the machine has more than one processor, and their
+    // result rows handed on in the order of the list.
+    const unsigned threads = threadsAsked > 0 ? threadsAsked : LineListThreads();
+    const std::size_t inFlightMost = threads;
+    struct InFlight {
+        std::unique_ptr<RowBatch> batch;
+        std::future<void> done;
+    };
+    std::deque<InFlight> inFlight;
+    std::vector<std::unique_ptr<RowBatch>> spare; // batches written, kept with their room
+    const auto checkBatch = [&checker, &header, width](RowBatch& batch) {
+        RowWriter writer{checker, header, width};
+        for (std::size_t i = 0; i < batch.used; ++i)
+            writer.write(batch.rows[i], batch);
+    };
+    // The oldest batch in flight: waited for, written and counted.
+    const auto writeOldest = [&] {
+        InFlight oldest = std::move(inFlight.front());
+        inFlight.pop_front();
+        if (oldest.done.valid())
+            oldest.done.get();
+        RowBatch& batch = *oldest.batch;
+        run.ok += batch.ok;
+        run.check += batch.check;
+        run.incomplete += batch.incomplete;
+        run.bad += batch.bad;
+        // The header first, then the batch's rows as they stand.
+        if (flush() && !batch.out.empty() && !write(batch.out))
+            run.writeFailed = true;
+        if (progress && progressEvery > 0)
+            for (std::size_t i = 0; i < batch.used; ++i)
+                if (batch.rows[i].count % progressEvery == 0)
+                    *progress << "zentrova: " << batch.rows[i].count << " lines checked" << std::endl;
+        spare.push_back(std::move(oldest.batch));
+    };
+    bool more = true;
+    while (more && !run.writeFailed) {
+        std::unique_ptr<RowBatch> batch;
+        if (!spare.empty()) {
+            batch = std::move(spare.back());
+            spare.pop_back();
         } else {
-            for (std::size_t i = width; i < cells.size(); ++i)
-                if (!TrimBlanks(cells[i]).empty())
-                    extra += (extra.empty() ? "" : " | ") + cells[i];
-            if (!extra.empty())
-                refused = "the row has more cells than the header";
-            else
-                refused = ReadLineRow(cells, header, line);
+            batch = std::make_unique<RowBatch>();
         }
-        if (refused.empty()) {
-            checker.check(line, result);
-        } else {
-            result.clearKeepingRoom();
-            result.inputError = std::move(refused);
+        batch->clear();
+        while (batch->used < kRowsABatch) {
+            if (batch->rows.size() == batch->used)
+                batch->rows.emplace_back();
+            ReadRow& row = batch->rows[batch->used];
+            if (!rows.next(row.cells)) {
+                more = false;
+                break;
+            }
+            ++run.rows;
+            row.line = rows.line();
+            row.count = run.rows;
+            row.tooLong = rows.tooLong();
+            row.unclosedQuote = rows.unclosedQuote();
+            if (!row.tooLong && !row.unclosedQuote && row.cells.size() == 1 && TrimBlanks(row.cells[0]).empty()) {
+                ++run.empty; // an empty line holds nothing to write
+                continue;
+            }
+            ++batch->used;
         }
-        if (!result.inputError.empty())
-            ++run.bad;
-        else if (!result.missing.empty())
-            ++run.incomplete;
-        else if (!result.checks.empty())
-            ++run.check;
+        InFlight next{std::move(batch), {}};
+        if (threads > 1)
+            next.done = std::async(std::launch::async, checkBatch, std::ref(*next.batch));
         else
-            ++run.ok;
-
-        cells.resize(width);
-        int changed = 0;
-        for (std::string& c : cells)
-            changed |= SafeCell(c);
-        const std::string status = result.status();
-        // The notes: the result's, or what is wrong with the row's cells,
-        // then what was changed in them; a row that is not ok names its line.
-        body.clear();
-        if (!extra.empty()) {
-            std::string shown = extra;
-            SafeCell(shown);
-            body = "the row has more cells than the header; extra cells: " + shown;
-        } else {
-            result.appendNotesText(body);
-        }
-        if (changed & kReplacedBytes)
-            body += std::string(body.empty() ? "" : "; ") + "bytes that are not UTF-8 are written as U+FFFD";
-        if (changed & kDroppedNul)
-            body += std::string(body.empty() ? "" : "; ") + "NUL bytes are dropped";
-        notes.clear();
-        if (status != "ok") {
-            notes += "line ";
-            notes += std::to_string(lineNo);
-            if (!body.empty())
-                notes += ": ";
-        }
-        notes += body;
-        SafeCell(notes);
-
-        // The row: the input cells, then the results, written as they are
-        // found (a number needs no quotes and no apostrophe).
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0)
-                buffer += ',';
-            WriteCsvCell(buffer, cells[i]);
-        }
-        putResultCells(result, [&buffer](const auto& v) {
-            buffer += ',';
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string_view>)
-                WriteCsvCell(buffer, v);
-            else
-                appendNumber(buffer, v);
-        });
-        buffer += ',';
-        WriteCsvCell(buffer, status);
-        buffer += ',';
-        WriteCsvCell(buffer, notes);
-        buffer += '\n';
-        if (buffer.size() >= 256 * 1024 && !flush())
-            return run;
-        if (progress && progressEvery > 0 && run.rows % progressEvery == 0)
-            *progress << "zentrova: " << run.rows << " lines checked" << std::endl;
+            checkBatch(*next.batch);
+        inFlight.push_back(std::move(next));
+        while (!inFlight.empty() && (inFlight.size() >= inFlightMost || !more) && !run.writeFailed)
+            writeOldest();
     }
+    // After a failed write the batches still in flight are waited for (their
+    // futures' ends) and not written.
+    inFlight.clear();
     if (!rows.readFailure().empty())
         run.error = rows.readFailure();
     flush();

@@ -70,8 +70,12 @@ using LineListWrite = std::function<bool(std::string_view)>;
 // result rests on a damaged record of a data file reads "check"; every
 // row that is not "ok" names its line in its notes. `progress`, when
 // given, gets the separator found and then a line every `progressEvery` rows.
+// The rows are checked in batches on `threads` threads (0: LineListThreads()),
+// the result the same whatever their number.
 LineListRun CheckLineList(CsvRows& rows, LineChecker& checker, const LineListWrite& write,
-                          std::ostream* progress = nullptr, long long progressEvery = 10000);
+                          std::ostream* progress = nullptr, long long progressEvery = 10000, unsigned threads = 0);
+// The threads the check runs on: the processors the program may use, at most four.
+unsigned LineListThreads();
 // The same over a text held in memory, the result appended to `out`.
 LineListRun CheckLineList(std::string_view text, LineChecker& checker, std::string& out,
                           std::ostream* progress = nullptr, long long progressEvery = 10000);

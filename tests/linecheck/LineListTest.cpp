@@ -8,6 +8,7 @@
 #include "flow/FlowCalc.h"
 #include "support/DamagedData.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace zentrova {
@@ -376,6 +378,59 @@ TEST_F(LineListRunTest, RuleColumns)
     EXPECT_NE(cell("ZERO", "notes").find("below absolute zero"), std::string::npos);
     for (const char* tag : {"BADFORM", "BADTHR", "SMLS", "ZERO"})
         EXPECT_EQ(cell(tag, "status"), "bad") << tag;
+}
+
+// The batches checked on other threads come back in the list's order: the
+// result, the counts and the progress lines are those of one thread, over
+// more lines than a batch holds, with empty lines, refused and unclosed rows
+// among them.
+TEST_F(LineListRunTest, TheSameResultOnAnyNumberOfThreads)
+{
+    const char* lines[] = {
+        "P-%d,6,740,100,A106 B,,0.0625,500,100,,\n",
+        "Q-%d,3/4,1293,572,A312 TP316,,0.125,,,,\n",
+        "R-%d,8,1O0,100,A106 B,,,,,,\n",
+        "\n",
+        "S-%d,14,124,160,A312 TP304L,blind,0.125,540.1,82,9,2.10\n",
+        "\"T-%d,6,740,100,A106 B,,,,,,\n",
+        "U-%d,24,2500,900,A335 P22,weld neck,1.5875 mm,,,,\n",
+    };
+    std::string list = "tag,nps,pressure_psig,temperature_f,material,flange_type,corrosion_in,flow_gpm,length_ft,"
+                       "ld_total,k_total\n";
+    char row[160];
+    for (int i = 0; i < 3500; ++i) {
+        std::snprintf(row, sizeof row, lines[static_cast<std::size_t>(i) % std::size(lines)], i);
+        list += row;
+    }
+    auto runOn = [&](unsigned threads, std::string& out, std::string& progress) {
+        CsvRows rows(list);
+        std::ostringstream said;
+        const LineListRun r = CheckLineList(
+            rows, *checker,
+            [&out](std::string_view piece) {
+                out.append(piece);
+                return true;
+            },
+            &said, 500, threads);
+        progress = said.str();
+        return r;
+    };
+    std::string one, oneProgress;
+    const LineListRun first = runOn(1, one, oneProgress);
+    EXPECT_EQ(first.rows, 3500);
+    EXPECT_EQ(first.empty, 500);
+    EXPECT_GT(first.ok, 0);
+    EXPECT_GT(first.bad, 0);
+    EXPECT_NE(oneProgress.find("zentrova: 3500 lines checked"), std::string::npos) << oneProgress;
+    for (unsigned threads : {2u, 3u, 4u}) {
+        SCOPED_TRACE(threads);
+        std::string out, progress;
+        const LineListRun r = runOn(threads, out, progress);
+        EXPECT_EQ(out, one);
+        EXPECT_EQ(progress, oneProgress);
+        EXPECT_EQ(std::tie(r.rows, r.ok, r.check, r.incomplete, r.bad, r.empty),
+                  std::tie(first.rows, first.ok, first.check, first.incomplete, first.bad, first.empty));
+    }
 }
 
 TEST_F(LineListRunTest, UnitsTypedInCells)
