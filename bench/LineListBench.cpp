@@ -1,5 +1,6 @@
-// The line-list batch run on a generated list, against reading and writing
-// the same list with the same CSV reader and writer and nothing checked.
+// The line-list batch run on a generated list (on its threads, and on one),
+// against reading and writing the same list with the same CSV reader and
+// writer and nothing checked.
 //   bench_linelist [--lines=N] [--runs=R] [--save=FILE]
 // (default 100000 lines, 3 runs; --save also writes the generated list to
 // FILE, to run it through zentrova --line-list).
@@ -134,6 +135,18 @@ int main(int argc, char** argv)
 
     std::string out;
     zentrova::LineListRun run;
+    // On one thread, then as the batch runs (its threads).
+    const double checkOne = bestSeconds(runs, [&] {
+        out.clear();
+        zentrova::CsvRows rows(list);
+        run = zentrova::CheckLineList(
+            rows, checker,
+            [&out](std::string_view piece) {
+                out.append(piece);
+                return true;
+            },
+            nullptr, 10000, 1);
+    });
     const double check = bestSeconds(runs, [&] {
         out.clear();
         run = zentrova::CheckLineList(list, checker, out);
@@ -167,9 +180,11 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("bench_linelist: %lld lines (%lld ok, %lld incomplete, %lld bad; %.1f MB in, %.1f MB out), best of %d runs (copy %d): "
-                "batch check %.0f lines/s (%.3f s), read and write only %.0f lines/s (%.3f s), ratio %.1f x; "
-                "reading the list and writing its result rows without the checks %.3f s, ratio %.1f x\n",
-                lines, run.ok, run.incomplete, run.bad, list.size() / 1e6, checkedBytes / 1e6, runs, std::max(runs, 10), lines / check,
-                check, lines / copy, copy, check / copy, io, check / io);
+                "batch check on %u threads %.0f lines/s (%.3f s), on 1 thread %.0f lines/s (%.3f s); "
+                "read and write only %.0f lines/s (%.3f s), ratio %.1f x (1 thread %.1f x); "
+                "reading the list and writing its result rows without the checks %.3f s, ratio %.1f x (1 thread %.1f x)\n",
+                lines, run.ok, run.incomplete, run.bad, list.size() / 1e6, checkedBytes / 1e6, runs, std::max(runs, 10),
+                zentrova::LineListThreads(), lines / check, check, lines / checkOne, checkOne, lines / copy, copy,
+                check / copy, checkOne / copy, io, check / io, checkOne / io);
     return 0;
 }
