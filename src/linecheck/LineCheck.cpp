@@ -13,6 +13,7 @@
 #include "wall/WallCalc.h"
 
 #include <algorithm>
+#include <memory>
 #include <charconv>
 #include <cmath>
 
@@ -165,7 +166,9 @@ void LineResult::clearKeepingRoom()
     std::vector<WallCheck> keptWalls = std::move(walls);
     std::vector<std::string> keptMissing = std::move(missing), keptNotes = std::move(notes),
                              keptChecks = std::move(checks);
-    *this = LineResult{};
+    // A new result in the same place (cheaper than assigning one).
+    std::destroy_at(this);
+    std::construct_at(this);
     for (std::vector<std::string>* list : {&keptMissing, &keptNotes, &keptChecks})
         list->clear();
     keptWalls.clear();
