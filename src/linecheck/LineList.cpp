@@ -539,14 +539,14 @@ struct RowWriter {
 unsigned LineListThreads()
 {
     // The processors this program may run on (a container or taskset may
-    // allow fewer than the machine has); up to four: beyond that reading and
-    // writing the list is the limit.
+    // allow fewer than the machine has); up to eight: from there on reading
+    // and writing the list is the limit.
     unsigned processors = std::thread::hardware_concurrency();
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
         processors = static_cast<unsigned>(CPU_COUNT(&allowed));
-    return std::clamp(processors, 1u, 4u);
+    return std::clamp(processors, 1u, 8u);
 }
 
 LineListRun CheckLineList(CsvRows& rows, LineChecker& checker, const LineListWrite& write, std::ostream* progress,

@@ -74,7 +74,7 @@ using LineListWrite = std::function<bool(std::string_view)>;
 // the result the same whatever their number.
 LineListRun CheckLineList(CsvRows& rows, LineChecker& checker, const LineListWrite& write,
                           std::ostream* progress = nullptr, long long progressEvery = 10000, unsigned threads = 0);
-// The threads the check runs on: the processors the program may use, at most four.
+// The threads the check runs on: the processors the program may use, at most eight.
 unsigned LineListThreads();
 // The same over a text held in memory, the result appended to `out`.
 LineListRun CheckLineList(std::string_view text, LineChecker& checker, std::string& out,
