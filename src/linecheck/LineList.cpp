@@ -4,8 +4,8 @@
 
 #include "common/AtomicFile.h"
 #include "common/FieldReading.h"
-#include "common/TextTrim.h"
 #include "common/ShortestNumber.h"
+#include "common/TextTrim.h"
 #include "linecheck/CsvRows.h"
 
 #include "common/RegularFile.h"
