@@ -125,6 +125,12 @@ void addCheck(LineResult& r, const std::string& text)
     r.notes.push_back("check: " + text);
 }
 
+void addCheck(LineResult& r, const CheckNote& note)
+{
+    r.checks.push_back(note.text);
+    r.notes.push_back(note.noted);
+}
+
 std::string twoPlaces(double v) { return printed(v, std::chars_format::fixed, 2); }
 
 // The words a rating edition goes by with its file.
@@ -345,8 +351,16 @@ LineChecker::LineChecker(LineCheckData data)
         f.listedJoint = ListedJointFactors(m.name);
         f.plainGroup = PlainFlangeGroup(m.name);
         f.stainless = IsStainlessPipe(m.name);
+        if (f.joint.standard.empty())
+            f.jointAssumed = MakeCheckNote("E = 1.00 assumed: the Line Check holds no B31.3 Table A-1B entry for " + m.name
+                                           + "; type the joint factor");
+        else if (!f.joint.seamlessOnly())
+            f.jointAssumed = MakeCheckNote("E = 1.00 assumed: " + m.name + " is made in several forms (B31.3 Table A-1B: "
+                                           + f.listedJoint + "); give the product form");
         m_materials.push_back(std::move(f));
     }
+    for (const std::string& group : RatingGroups())
+        m_oldEditionNotes.emplace(group, oldEditionNote(group));
 
     for (std::size_t i = 0; i < m_data.pipes.lines.size(); ++i) {
         const PipeLine& line = m_data.pipes.lines[i];
@@ -550,14 +564,12 @@ void LineChecker::findClass(const LineInput& in, const Conditions& k, LineResult
     }
 
     if (!current) {
-        const std::string why = r.group == kCurrentRatingsGroup
-                                    ? std::string(kCurrentRatingFile) + " could not be read"
-                                    : "the Line Check holds the current edition's ratings for group 1.1 only";
-        const std::string edition = "group " + r.group + " is rated by " + editionWithFile(false) + ": " + why
-                                    + ", and the ratings were revised in later editions; check the class against the "
-                                      "current edition";
+        // Every group of the table has its note; another is made here.
+        const auto found = m_oldEditionNotes.find(r.group);
+        const CheckNote made = found == m_oldEditionNotes.end() ? oldEditionNote(r.group) : CheckNote{};
+        const CheckNote& edition = found == m_oldEditionNotes.end() ? made : found->second;
         if (m_explain)
-            r.classHow += " " + sentence(edition);
+            r.classHow += " " + sentence(edition.text);
         addCheck(r, edition);
         return;
     }
@@ -579,6 +591,16 @@ void LineChecker::findClass(const LineInput& in, const Conditions& k, LineResult
     if (m_explain)
         r.classHow += " " + sentence(note);
     r.notes.push_back(note);
+}
+
+CheckNote LineChecker::oldEditionNote(const std::string& group) const
+{
+    const std::string why = group == kCurrentRatingsGroup ? std::string(kCurrentRatingFile) + " could not be read"
+                                                          : "the Line Check holds the current edition's ratings for "
+                                                            "group 1.1 only";
+    return MakeCheckNote("group " + group + " is rated by " + editionWithFile(false) + ": " + why
+                         + ", and the ratings were revised in later editions; check the class against the current "
+                           "edition");
 }
 
 void LineChecker::findFactors(const LineInput& in, Conditions& k, LineResult& r) const
@@ -605,8 +627,7 @@ void LineChecker::findFactors(const LineInput& in, Conditions& k, LineResult& r)
         }
     } else if (rule.standard.empty()) {
         r.jointFactor = 1.0;
-        addCheck(r, "E = 1.00 assumed: the Line Check holds no B31.3 Table A-1B entry for " + k.material
-                        + "; type the joint factor");
+        addCheck(r, k.facts->jointAssumed);
         if (m_explain)
             how.push_back("E = 1.00 assumed");
     } else if (rule.seamlessOnly()) {
@@ -615,8 +636,7 @@ void LineChecker::findFactors(const LineInput& in, Conditions& k, LineResult& r)
             how.push_back("E = 1.00: " + k.material + " is made seamless only (B31.3 Table A-1B)");
     } else {
         r.jointFactor = 1.0;
-        addCheck(r, "E = 1.00 assumed: " + k.material + " is made in several forms (B31.3 Table A-1B: " + listed
-                        + "); give the product form");
+        addCheck(r, k.facts->jointAssumed);
         if (m_explain)
             how.push_back("E = 1.00 assumed, no product form given");
     }
@@ -1402,6 +1422,14 @@ void LineChecker::findDamage(const LineInput& in, LineResult& r) const
     }
     if (!files.empty())
         addCheck(r, "the result rests on " + files + ", which is damaged there (see the file's messages)");
+}
+
+CheckNote MakeCheckNote(std::string text)
+{
+    CheckNote note;
+    note.noted = "check: " + text;
+    note.text = std::move(text);
+    return note;
 }
 
 std::string FullPrecision(double value)

@@ -64,6 +64,14 @@ struct WallCheck {
     std::string mawpNote;         // why there is none
 };
 
+// A note to act on in the two forms a result keeps it: among its checks,
+// and among its notes ("check: ...").
+struct CheckNote {
+    std::string text;
+    std::string noted;
+};
+CheckNote MakeCheckNote(std::string text);
+
 struct LineResult {
     // A bad input: nothing was computed and this says what is wrong.
     std::string inputError;
@@ -233,6 +241,9 @@ private:
         std::string listedJoint; // ListedJointFactors
         std::string plainGroup;  // PlainFlangeGroup; empty: none
         bool stainless = false;  // IsStainlessPipe
+        // E = 1.00 assumed where no product form is given and the material is
+        // not made seamless only (why, and what to give); found once.
+        CheckNote jointAssumed;
     };
     static constexpr int kFlangeTypes = static_cast<int>(FlangeType::Blind) + 1;
     // The flange of one class, size and type as the flange window finds it:
@@ -278,6 +289,9 @@ private:
     bool m_explain = true;
     std::map<int, std::vector<RatingRowValues>> m_ratingBlocks;
     std::map<int, std::vector<RatingRowValues>> m_currentBlocks; // group 1.1 in cells[0]
+    // By group: the note of a line rated by the 1996 table; found once.
+    std::map<std::string, CheckNote, std::less<>> m_oldEditionNotes;
+    CheckNote oldEditionNote(const std::string& group) const;
     std::vector<std::string> m_sizes;
     std::map<std::string, SizeFacts, std::less<>> m_linesBySize;
     std::vector<PipeLineNames> m_lineNames; // in the order of the pipe file's lines
