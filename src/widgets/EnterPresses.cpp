@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 
 namespace zentrova {
@@ -56,13 +55,44 @@ void PressOnEnter(QAbstractButton*)
     PressOnEnterEverywhere();
 }
 
+namespace {
+// Enter on the one widget it watches runs its action: a filter of its own
+// (cheaper to make than a shortcut for each key). Enter with a modifier, a
+// held key's repeats, and Enter in a drop-down list's open list (another
+// widget) are left alone.
+class EnterAction : public QObject {
+public:
+    EnterAction(QWidget* input, QObject* context, std::function<void()> action)
+        : QObject(input)
+        , m_context(context)
+        , m_action(std::move(action))
+    {
+        input->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat() && m_context)
+            m_action();
+        return true;
+    }
+
+private:
+    QPointer<QObject> m_context;
+    std::function<void()> m_action;
+};
+} // namespace
+
 void RunOnEnter(QWidget* input, QObject* context, std::function<void()> action)
 {
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto* enter = new QShortcut(key, input);
-        enter->setContext(Qt::WidgetShortcut);
-        QObject::connect(enter, &QShortcut::activated, context, action);
-    }
+    new EnterAction(input, context, std::move(action));
 }
 
 } // namespace zentrova
