@@ -346,6 +346,7 @@ LineChecker::LineChecker(LineCheckData data)
     for (const Material& m : m_data.materials.materials) {
         MaterialFacts f;
         f.key = compareKey(m.name);
+        f.looseKey = MaterialLooseKey(m.name);
         f.kind = SteelKindOf(m.name);
         f.joint = JointFactorRuleFor(m.name);
         f.listedJoint = ListedJointFactors(m.name);
@@ -382,6 +383,11 @@ LineChecker::LineChecker(LineCheckData data)
     // The flange of every class, size and type, as the flange window finds it.
     FlangeState flange;
     flange.table = m_data.flanges;
+    for (const auto& [nps, size] : m_linesBySize) {
+        const FieldReading value = ReadPlainField(nps);
+        if (value.status == FieldStatus::Ok)
+            m_sizeValues.emplace_back(value.value, nps);
+    }
     for (auto& [nps, size] : m_linesBySize)
         for (std::size_t c = 0; c < kRatingClasses.size(); ++c)
             for (int t = 0; t < kFlangeTypes; ++t)
@@ -397,13 +403,48 @@ std::vector<std::string> LineChecker::materialNames() const
     return names;
 }
 
-int LineChecker::findMaterial(std::string_view name) const
+const std::string* LineChecker::sizeWritten(std::string_view text) const
+{
+    // "NPS 6", 6", 6 in., 6 inch, 6″ (U+2033): the number alone.
+    auto endsWith = [](std::string_view t, std::string_view end) {
+        return t.size() >= end.size()
+               && AsciiLower(t.substr(t.size() - end.size())) == end;
+    };
+    std::string_view t = TrimBlanks(text);
+    if (t.size() > 3 && AsciiLower(t.substr(0, 3)) == "nps")
+        t = TrimBlanks(t.substr(3));
+    for (std::string_view mark : {"\"", "''", "\u2033", "inches", "inch", "in.", "in"})
+        if (endsWith(t, mark)) {
+            t = TrimBlanks(t.substr(0, t.size() - mark.size()));
+            break;
+        }
+    const FieldReading value = ReadPlainField(t);
+    if (value.status != FieldStatus::Ok)
+        return nullptr;
+    for (const auto& [inches, size] : m_sizeValues)
+        if (std::fabs(inches - value.value) < 1e-9)
+            return &size;
+    return nullptr;
+}
+
+int LineChecker::findMaterial(std::string_view name, bool* loose) const
 {
     const std::string key = compareKey(name);
     for (std::size_t i = 0; i < m_materials.size(); ++i)
         if (m_materials[i].key == key)
             return static_cast<int>(i);
-    return -1;
+    // Written another way: one material only may answer to it.
+    const std::string written = MaterialLooseKey(name);
+    int found = -1;
+    for (std::size_t i = 0; i < m_materials.size(); ++i)
+        if (!written.empty() && m_materials[i].looseKey == written) {
+            if (found >= 0)
+                return -1;
+            found = static_cast<int>(i);
+        }
+    if (found >= 0 && loose)
+        *loose = true;
+    return found;
 }
 
 std::optional<double> LineChecker::rate(const std::vector<RatingRowValues>& rows, std::size_t c, double T,
@@ -1270,15 +1311,40 @@ void LineChecker::check(const LineInput& given, LineResult& r) const
     auto bad = [&r](std::string why) { r.inputError = std::move(why); };
     if (in.nps.empty())
         return bad("no NPS given");
-    const auto lines = m_linesBySize.find(in.nps);
+    auto lines = m_linesBySize.find(in.nps);
+    // A size written another way ("1.5", "1 1/2", "6\"", "NPS 6", "06")
+    // is the file's size of the same value, and a material written another
+    // way the file's material it names; the notes say so.
+    std::vector<std::string> takenAs;
     if (lines == m_linesBySize.end())
-        return bad("NPS \"" + in.nps + "\" is not in " + kPipeTableFile);
+        if (const std::string* size = sizeWritten(in.nps)) {
+            takenAs.push_back("NPS \"" + in.nps + "\" taken as " + *size);
+            in.nps = *size;
+            lines = m_linesBySize.find(in.nps);
+        }
+    if (lines == m_linesBySize.end())
+        return bad("NPS \"" + in.nps + "\" is not in " + kPipeTableFile
+                   + " (give the nominal pipe size in inches, such as 6, 3/4 or 1-1/2)");
     if (TrimBlanks(in.material).empty())
         return bad("no material given");
-    const int materialIndex = findMaterial(in.material);
-    if (materialIndex < 0)
-        return bad("unknown material \"" + in.material + "\" (not in Matl.csv)");
+    bool materialWrittenOtherwise = false;
+    const int materialIndex = findMaterial(in.material, &materialWrittenOtherwise);
+    if (materialIndex < 0) {
+        // The file's materials of the standard written, where it names one ("A106": A106 B and A106 C).
+        const std::string written = MaterialLooseKey(in.material);
+        std::vector<std::string> like;
+        for (std::size_t i = 0; i < m_materials.size() && written.size() >= 3; ++i)
+            if (m_materials[i].looseKey.compare(0, written.size(), written) == 0)
+                like.push_back(m_data.materials.materials[i].name);
+        std::string listed;
+        for (std::size_t i = 0; i < like.size(); ++i)
+            listed += (i == 0 ? "" : i + 1 == like.size() ? " and " : ", ") + like[i];
+        return bad("unknown material \"" + in.material + "\" (not in Matl.csv"
+                   + (listed.empty() ? std::string() : "; it lists " + listed) + ")");
+    }
     const std::string& materialName = m_data.materials.materials[static_cast<std::size_t>(materialIndex)].name;
+    if (materialWrittenOtherwise)
+        takenAs.push_back("material \"" + std::string(TrimBlanks(in.material)) + "\" taken as " + materialName);
     if (!std::isfinite(in.pressure))
         return bad("the design pressure is not a number");
     if (in.pressure < 0)
@@ -1319,6 +1385,8 @@ void LineChecker::check(const LineInput& given, LineResult& r) const
     if (in.spVol && !(*in.spVol > 0 && *in.viscosity > 0))
         return bad("the specific volume and the viscosity must be above 0");
 
+    for (std::string& note : takenAs)
+        r.notes.push_back(std::move(note));
     Conditions k;
     k.materialIndex = materialIndex;
     k.facts = &m_materials[static_cast<std::size_t>(materialIndex)];

@@ -236,6 +236,7 @@ private:
     // What the rules say of one material of the file, by its name.
     struct MaterialFacts {
         std::string key; // the name as it compares (lower case, no blanks)
+        std::string looseKey; // as written other ways compare: MaterialLooseKey
         SteelKind kind = SteelKind::Unknown;
         JointFactorRule joint;
         std::string listedJoint; // ListedJointFactors
@@ -282,7 +283,9 @@ private:
     std::optional<double> testRating(const LineResult& r, double T, std::string* how) const;
     void findFlow(const LineInput& in, LineResult& r) const;
     void findDamage(const LineInput& in, LineResult& r) const;
-    int findMaterial(std::string_view name) const;
+    // The material's place in the file: by its name, or else by the name
+    // written another way ("SA-106 Gr. B" for A106 B; *loose is then set).
+    int findMaterial(std::string_view name, bool* loose = nullptr) const;
 
     LineCheckData m_data;
     std::vector<MaterialFacts> m_materials; // in the order of m_data.materials
@@ -294,6 +297,9 @@ private:
     CheckNote oldEditionNote(const std::string& group) const;
     std::vector<std::string> m_sizes;
     std::map<std::string, SizeFacts, std::less<>> m_linesBySize;
+    // Each size of the pipe file by its value in inches ("1-1/2": 1.5).
+    std::vector<std::pair<double, std::string>> m_sizeValues;
+    const std::string* sizeWritten(std::string_view text) const;
     std::vector<PipeLineNames> m_lineNames; // in the order of the pipe file's lines
 };
 

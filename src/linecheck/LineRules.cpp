@@ -103,6 +103,31 @@ std::string RuleKey(std::string_view s)
     return out;
 }
 
+std::string MaterialLooseKey(std::string_view name)
+{
+    std::vector<std::string> words(1);
+    for (const char c : name) {
+        if (c == ' ' || c == '\t' || c == '-' || c == '.' || c == ',' || c == '_') {
+            if (!words.back().empty())
+                words.emplace_back();
+            continue;
+        }
+        words.back() += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    std::string key;
+    bool first = true;
+    for (std::string& word : words) {
+        if (word.empty() || word == "astm" || word == "asme" || word == "gr" || word == "grade")
+            continue;
+        // ASME's SA-106 is ASTM A106 adopted: "sa" alone, or before the number.
+        if (first && (word == "sa" || (word.size() > 2 && word.compare(0, 2, "sa") == 0 && word[2] >= '0' && word[2] <= '9')))
+            word.erase(0, 1);
+        first = false;
+        key += word;
+    }
+    return key;
+}
+
 const char* ProductFormCaption(ProductForm form)
 {
     switch (form) {

@@ -24,6 +24,13 @@ std::optional<ProductForm> ProductFormFromText(std::string_view text);
 // A name as the rules compare it: lower case, without blanks, hyphens and commas.
 std::string RuleKey(std::string_view s);
 
+// A pipe material's name as it compares when written another way: lower
+// case, the words of the name run together without blanks, hyphens or
+// points, "ASTM", "ASME", "Gr." and "Grade" left out, and ASME's "SA" for
+// the ASTM standard it adopts ("SA-106 Gr. B", "ASTM A106 Grade B" and
+// "A106B" all read a106b).
+std::string MaterialLooseKey(std::string_view name);
+
 // The steel a pipe material is, by its material standard.
 enum class SteelKind {
     Carbon,      // A53, A106, A333, API 5L

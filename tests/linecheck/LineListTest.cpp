@@ -433,6 +433,55 @@ TEST_F(LineListRunTest, TheSameResultOnAnyNumberOfThreads)
     }
 }
 
+// Sizes and materials as line lists write them: the file's size of the same
+// value and the material the name stands for, each said in the notes; what
+// names no size or no single material is refused with what to give.
+TEST_F(LineListRunTest, SizesAndMaterialsWrittenOtherWays)
+{
+    struct Case {
+        const char* nps;
+        const char* material;
+        const char* note; // in the notes; a refusal when the status is bad
+        bool refused;
+    };
+    const Case cases[] = {
+        {"1.5", "A106 B", "NPS \"1.5\" taken as 1-1/2", false},
+        {"1 1/2", "A106 B", "NPS \"1 1/2\" taken as 1-1/2", false},
+        {"\"1-1/2\"\"\"", "A106 B", "taken as 1-1/2", false},
+        {"6 in.", "A106 B", "NPS \"6 in.\" taken as 6", false},
+        {"NPS 3/4", "A106 B", "NPS \"NPS 3/4\" taken as 3/4", false},
+        {"06", "A106 B", "NPS \"06\" taken as 6", false},
+        {"6", "SA-106 Gr. B", "material \"SA-106 Gr. B\" taken as A106 B", false},
+        {"6", "ASTM A106 Grade B", "material \"ASTM A106 Grade B\" taken as A106 B", false},
+        {"6", "A335-P11", "material \"A335-P11\" taken as A335 P11", false},
+        {"6", "API 5L Gr. B", "material \"API 5L Gr. B\" taken as API 5L B", false},
+        // An outside diameter, a length in feet, a metric size: no NPS.
+        {"6.625", "A106 B", "NPS \"6.625\" is not in Pipesz.csv (give the nominal pipe size in inches", true},
+        {"6'", "A106 B", "NPS \"6'\" is not in Pipesz.csv", true},
+        {"DN150", "A106 B", "NPS \"DN150\" is not in Pipesz.csv", true},
+        // A standard without its grade names two materials.
+        {"6", "A106", "unknown material \"A106\" (not in Matl.csv; it lists A106 B and A106 C)", true},
+    };
+    std::string list = "tag,nps,pressure_psig,temperature_f,material\n";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        list += "T" + std::to_string(i) + "," + cases[i].nps + ",150,100," + cases[i].material + "\n";
+    auto rows = run(list);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string(c.nps) + " " + c.material);
+        auto& row = rows["T" + std::to_string(i)];
+        EXPECT_EQ(row["status"] == "bad", c.refused) << row["notes"];
+        EXPECT_NE(row["notes"].find(c.note), std::string::npos) << row["notes"];
+        if (!c.refused) {
+            EXPECT_FALSE(row["schedule"].empty());
+        }
+    }
+    // The same line written plainly carries no such note.
+    auto plain = run("tag,nps,pressure_psig,temperature_f,material\nP,1-1/2,150,100,A106 B\n");
+    EXPECT_EQ(plain["P"]["notes"].find("taken as"), std::string::npos);
+    EXPECT_EQ(plain["P"]["schedule"], rows["T0"]["schedule"]);
+}
+
 TEST_F(LineListRunTest, UnitsTypedInCells)
 {
     // 5.102 MPa = 739.98 psig (1 psi = 6894.757 Pa); 1.5875 mm = 1/16 in.;
