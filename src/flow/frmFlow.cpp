@@ -14,6 +14,7 @@
 #include "flow/WaterIF97.h"
 #include "flow/WaterProperties.h"
 #include "shell/AppContext.h"
+#include "widgets/EnterPresses.h"
 #include "widgets/FieldInput.h"
 #include "widgets/FocusNotifier.h"
 #include "widgets/Label.h"
@@ -274,6 +275,11 @@ void frmFlow::buildPopUps()
     // The entrance/exit panel closes only by its OK, which takes the choices.
     m_popUps->add(m_entrance->panel(), false);
     connect(m_entrance->okButton(), &QPushButton::clicked, this, &frmFlow::cmdPipeEntOK_Click);
+    // Enter on an option of a panel presses its OK, as Enter in its fields does.
+    for (QRadioButton* option : m_entrance->panel()->findChildren<QRadioButton*>())
+        RunOnEnter(option, this, [this] { cmdPipeEntOK_Click(); });
+    for (QRadioButton* option : m_reducer->panel()->findChildren<QRadioButton*>())
+        RunOnEnter(option, this, [this] { cmdReducerOK_Click(); });
 
     m_popUps->add(m_reducer->panel(), true);
     for (QLineEdit* d : {m_reducer->smallDiameter(), m_reducer->largeDiameter()}) {

@@ -203,6 +203,15 @@ TEST_F(FlowPanels, EntranceAndExit)
     EXPECT_FALSE(visible("pnlPipeEntrance"));
     EXPECT_DOUBLE_EQ(w->entranceExitK(), 1.78);
     EXPECT_EQ(text("lblKValuesnum"), "1.78");
+    // Enter on an option takes the choices as OK does.
+    menu("KValuesEntExit");
+    choose("optInProject");
+    choose("optOutSharp");
+    auto* sharp = w->findChild<QRadioButton*>("optOutSharp");
+    sharp->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sharp, Qt::Key_Return);
+    EXPECT_FALSE(visible("pnlPipeEntrance"));
+    EXPECT_DOUBLE_EQ(w->entranceExitK(), 1.78);
 
     // Flush inlet: K from r / d, with the r field shown.
     menu("KValuesEntExit");
@@ -298,6 +307,18 @@ TEST_F(FlowPanels, ReducerValuesMessagesAndClear)
     type("txtReducerd1", QStringLiteral("2"));
     type("txtReducerd2", QStringLiteral("4"));
     type("txtReducera", QStringLiteral("10"));
+    choose("optReducer");
+    choose("optReducerK2");
+    click("cmdReducerOK");
+    ASSERT_EQ(text("lblKValuesnum"), "1.67");
+    // Enter on an option presses OK, as in the fields.
+    for (const char* option : {"optReducerK1", "optEnlarger"}) {
+        choose(option);
+        auto* o = w->findChild<QRadioButton*>(option);
+        o->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(o, Qt::Key_Return);
+    }
+    EXPECT_EQ(text("lblReducerKnum"), "0.25"); // enlarger, K1, 2 to 4 in. at 10 degrees
     choose("optReducer");
     choose("optReducerK2");
     click("cmdReducerOK");
