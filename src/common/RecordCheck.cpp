@@ -154,12 +154,7 @@ std::string RecordCheck::message() const
 {
     if (m_badRecords == 0)
         return {};
-    std::string text = "The data file " + m_fileName + " is damaged: " + m_first;
-    // A fault that says itself that its line is left out needs no second word of it.
-    const std::string_view said = "left out.";
-    if (m_badRecords == 1 && text.size() >= said.size() && text.compare(text.size() - said.size(), said.size(), said) == 0)
-        return text;
-    text += " ";
+    std::string text = "The data file " + m_fileName + " is damaged: " + m_first + " ";
     if (m_badRecords == 1)
         return text + "That record is left out.";
     return text + std::to_string(m_badRecords) + " records fail the check and are left out.";

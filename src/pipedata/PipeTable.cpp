@@ -100,7 +100,7 @@ public:
                 const int lineNo = static_cast<int>(l.line);
                 if (again) {
                     m_check.failRecord(lineNo, "NPS " + size + " is listed again (first on line "
-                                                   + std::to_string(m_seen[size]) + "); the line is left out");
+                                                   + std::to_string(m_seen[size]) + ")");
                     damaged(size);
                     continue;
                 }

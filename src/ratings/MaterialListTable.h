@@ -12,7 +12,7 @@ SheetTable MaterialListSheet(const MaterialListDesign& design, const QString& ti
 
 // A material group list as data, for the exports: one row per row of the
 // list, its group number and nominal designation on every row, each product
-// form's specification and grade with the numbers of its notes ("A-105
+// form's material standard and grade with the numbers of its notes ("A-105
 // (1)(3)"), the notes, the edition and the source as the file's notes.
 DataTable MaterialListData(const MaterialListDesign& design, const QString& title);
 

@@ -110,7 +110,7 @@ RatingTable readRows(DataFileReader& reader)
                 // blocks after it stay where they belong, and the row it
                 // repeats is to be checked.
                 check.failRecord(lineNo, "the temperature " + row[0] + " is given twice (line "
-                                             + std::to_string(lines[prev]) + "); the line is left out");
+                                             + std::to_string(lines[prev]) + ")");
                 bad[prev] = true;
                 continue;
             }

@@ -79,7 +79,7 @@ QStringList ToolSources(const QString& windowName)
                                "Table A-1B; weld strength factor W: Table 302.3.5; leak test: para. 345.4.2"),
                 QStringLiteral("Flange ratings: ASME B16.5-2025 for group 1.1, ASME B16.5-1996 for the other groups"),
                 QStringLiteral("Flange dimensions, drilling and raised-face stud bolts: ASME B16.5, U.S. Customary "
-                               "tables; minimum yield strengths: the ASTM and API 5L pipe specifications")};
+                               "tables; minimum yield strengths: the ASTM and API 5L pipe standards")};
     }
     if (windowName == QLatin1String("frmPipeData"))
         return {pipes + QStringLiteral("; derived columns computed from them")};

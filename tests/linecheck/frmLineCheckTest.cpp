@@ -5,6 +5,7 @@
 #include "linecheck/frmLineCheck.h"
 #include "support/DamagedData.h"
 #include "support/DataFolder.h"
+#include "support/Modal.h"
 #include "support/WindowTest.h"
 
 #include "widgets/Grid.h"
@@ -334,25 +335,16 @@ TEST_F(LineCheckWindowTest, TagFieldNamesTheSheetsLine)
     enterWorkedLine();
     type(w->txtTag, QStringLiteral(" FW-2001 "));
     EXPECT_EQ(w->lineTag(), QStringLiteral("FW-2001"));
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<ReportDetailsDialog*>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        poll.stop();
-        seen = true;
-        EXPECT_EQ(d->txtLineTag->text(), QStringLiteral("FW-2001"));
-        EXPECT_TRUE(d->txtLineTag->isReadOnly());
-        auto* from = d->findChild<QLabel*>(QStringLiteral("lblLineTagFrom"));
-        ASSERT_NE(from, nullptr);
-        EXPECT_EQ(from->text(), QStringLiteral("From this window's Tag field."));
-        d->reject();
-    });
-    poll.start(20);
-    w->findChild<QAction*>(QStringLiteral("ReportDetails"))->trigger();
-    poll.stop();
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(test_support::WithModal<ReportDetailsDialog>(
+        [&] { w->findChild<QAction*>(QStringLiteral("ReportDetails"))->trigger(); },
+        [](ReportDetailsDialog* d) {
+            EXPECT_EQ(d->txtLineTag->text(), QStringLiteral("FW-2001"));
+            EXPECT_TRUE(d->txtLineTag->isReadOnly());
+            auto* from = d->findChild<QLabel*>(QStringLiteral("lblLineTagFrom"));
+            ASSERT_NE(from, nullptr);
+            EXPECT_EQ(from->text(), QStringLiteral("From this window's Tag field."));
+            d->reject();
+        }));
     EXPECT_EQ(w->txtTag->text(), QStringLiteral(" FW-2001 "));
 
     QTest::mouseClick(w->cmdOK, Qt::LeftButton);

@@ -3,6 +3,7 @@
 // PDF, the sheet's header and footer read back from the PDF, every text
 // kept inside its column, and tables over several pages.
 #include "support/Driving.h"
+#include "support/Modal.h"
 #include "support/Sheets.h"
 #include "widgets/Grid.h"
 #include "widgets/Messages.h"
@@ -93,30 +94,6 @@ void settle()
         QApplication::processEvents();
 }
 
-// Runs `act` on the first modal dialog of type T once it is up (and its own
-// set-up has run), while `trigger` is blocked in it.
-template <typename T>
-bool withModal(const std::function<void()>& trigger, const std::function<void(T*)>& act)
-{
-    bool seen = false;
-    QTimer poll;
-    int ticks = 0;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible())
-            return;
-        if (++ticks < 3) // one more turn of the event loop after it showed
-            return;
-        poll.stop();
-        seen = true;
-        act(d);
-    });
-    poll.start(20);
-    trigger();
-    poll.stop();
-    return seen;
-}
-
 QPushButton* acceptButton(QWidget* dialog)
 {
     for (auto* box : dialog->findChildren<QDialogButtonBox*>()) {
@@ -197,7 +174,7 @@ TEST_F(PrintingFixture, PrintAndSetupInAnyOrderEachEndWithAPdf)
                 ASSERT_TRUE(QDir().mkpath(folder));
                 const QString path = QDir(folder).filePath(QStringLiteral("sheet.pdf"));
                 QString caption;
-                const bool seen = withModal<QPrintDialog>([&] { w.menuAction(QStringLiteral("PrintSetup"))->trigger(); },
+                const bool seen = test_support::WithModal<QPrintDialog>([&] { w.menuAction(QStringLiteral("PrintSetup"))->trigger(); },
                                                           [&](QPrintDialog* d) {
                                                               if (QPushButton* ok = acceptButton(d))
                                                                   caption = ok->text();
@@ -222,7 +199,7 @@ TEST_F(PrintingFixture, PrintAndSetupInAnyOrderEachEndWithAPdf)
             }
             case SetupCancel: {
                 const QString before = SharedPrinter().outputFileName();
-                ASSERT_TRUE(withModal<QPrintDialog>([&] { w.menuAction(QStringLiteral("PrintSetup"))->trigger(); },
+                ASSERT_TRUE(test_support::WithModal<QPrintDialog>([&] { w.menuAction(QStringLiteral("PrintSetup"))->trigger(); },
                                                     [](QPrintDialog* d) { d->reject(); }));
                 EXPECT_EQ(SharedPrinter().outputFileName(), before);
                 break;
@@ -323,13 +300,13 @@ TEST_F(PrintingFixture, PreviewAndSetupDialogsOpenOverTheWindow)
     w.show();
     MessageRecorder messages;
     QString preview, setup;
-    EXPECT_TRUE(withModal<QPrintPreviewDialog>([&] { w.menuAction(QStringLiteral("PrintPreview"))->trigger(); },
+    EXPECT_TRUE(test_support::WithModal<QPrintPreviewDialog>([&] { w.menuAction(QStringLiteral("PrintPreview"))->trigger(); },
                                                [&](QPrintPreviewDialog* d) {
                                                    preview = d->windowTitle();
                                                    EXPECT_EQ(d->parentWidget(), &w);
                                                    d->reject();
                                                }));
-    EXPECT_TRUE(withModal<QPrintDialog>([&] { w.menuAction(QStringLiteral("PrintSetup"))->trigger(); },
+    EXPECT_TRUE(test_support::WithModal<QPrintDialog>([&] { w.menuAction(QStringLiteral("PrintSetup"))->trigger(); },
                                         [&](QPrintDialog* d) {
                                             setup = d->windowTitle();
                                             EXPECT_EQ(d->parentWidget(), &w);
@@ -350,7 +327,7 @@ TEST_F(PrintingFixture, SheetHeaderAndFooterReadBackFromThePdf)
     // A window that does not name its data gets its tool's tables.
     SheetWindow w(QStringLiteral("frmWallthickness"));
     w.show();
-    ASSERT_TRUE(withModal<ReportDetailsDialog>([&] { w.menuAction(QStringLiteral("ReportDetails"))->trigger(); },
+    ASSERT_TRUE(test_support::WithModal<ReportDetailsDialog>([&] { w.menuAction(QStringLiteral("ReportDetails"))->trigger(); },
                                                [](ReportDetailsDialog* d) {
                                                    EXPECT_TRUE(d->txtLineTag->text().isEmpty());
                                                    EXPECT_FALSE(d->txtLineTag->isReadOnly());
@@ -404,7 +381,7 @@ TEST_F(PrintingFixture, SheetHeaderAndFooterReadBackFromThePdf)
     // Details show its own blank tag, and cancelling changes nothing.
     SheetWindow other;
     other.show();
-    ASSERT_TRUE(withModal<ReportDetailsDialog>([&] { other.menuAction(QStringLiteral("ReportDetails"))->trigger(); },
+    ASSERT_TRUE(test_support::WithModal<ReportDetailsDialog>([&] { other.menuAction(QStringLiteral("ReportDetails"))->trigger(); },
                                                [](ReportDetailsDialog* d) {
                                                    EXPECT_EQ(d->txtProject->text(), QStringLiteral("P-1024 Crude Unit Revamp"));
                                                    EXPECT_TRUE(d->txtLineTag->text().isEmpty());
@@ -551,8 +528,9 @@ TEST_F(PrintingFixture, OverfullSheetPairsItsRowsOntoOnePage)
     const SheetLayout plain = LayOutReport(r, &printer, SheetPageSize(printer), MakeSheetHead(r.title, {}));
     EXPECT_EQ(plain.pages, 1);
     for (const SheetText& t : plain.texts)
-        if (t.text.startsWith(QLatin1String("Input ")))
+        if (t.text.startsWith(QLatin1String("Input "))) {
             EXPECT_LT(t.baseline.x(), half) << t.text.toStdString();
+        }
 }
 
 // The drawing takes the page width (a tall one the page height), on a page

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "support/Modal.h"
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -172,25 +173,6 @@ const char* kindName(Place::Kind k)
     return k == Place::Kind::FullDisk ? "full disk" : k == Place::Kind::ReadOnly ? "read-only folder" : "named pipe";
 }
 
-// While `trigger` runs the modal dialog it opens, `act` is run on it (once
-// its event loop is up); returns whether a dialog was seen.
-bool onModal(const std::function<void()>& trigger, const std::function<void(QDialog*)>& act)
-{
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible() || seen)
-            return;
-        seen = true;
-        act(d);
-    });
-    poll.start(20);
-    trigger();
-    poll.stop();
-    return seen;
-}
-
 class SafeWriting : public ::testing::TestWithParam<Place::Kind> {
 protected:
     void SetUp() override
@@ -234,7 +216,7 @@ TEST_P(SafeWriting, ReportDetailsSaysWhyAndKeepsTheOldFile)
     SheetWindow w;
     MessageRecorder messages;
     bool stayedOpen = false;
-    EXPECT_TRUE(onModal([&] { w.menuAction(QStringLiteral("ReportDetails"))->trigger(); },
+    EXPECT_TRUE(test_support::WithModal<QDialog>([&] { w.menuAction(QStringLiteral("ReportDetails"))->trigger(); },
                         [&](QDialog* d) {
                             d->findChild<QLineEdit*>(QStringLiteral("txtProject"))->setText(QStringLiteral("New"));
                             d->accept();
@@ -264,7 +246,7 @@ TEST(ReportDetailsFile, SavedNoticeAfterTheFileIsWritten)
     const QString path = dir.filePath(QStringLiteral("Report Details.ini"));
     SetReportDetailsFile(path);
     SheetWindow w;
-    EXPECT_TRUE(onModal([&] { w.menuAction(QStringLiteral("ReportDetails"))->trigger(); },
+    EXPECT_TRUE(test_support::WithModal<QDialog>([&] { w.menuAction(QStringLiteral("ReportDetails"))->trigger(); },
                         [](QDialog* d) {
                             d->findChild<QLineEdit*>(QStringLiteral("txtProject"))->setText(QStringLiteral("P-7"));
                             d->accept();
